@@ -1,0 +1,126 @@
+#include "Engine/Assets/Catalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Engine/Assets/AssetFileReader.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Immortal.h"
+#include "Engine/Core/ScopeExit.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Serialization/Forms.h"
+
+namespace lk::Catalog {
+namespace {
+
+constexpr std::string_view kAuthoredExtension = ".yaml";
+
+struct Entry {
+  /// The path as a writer knows it, from the mounted folder's own name on.
+  std::string Source() const { return path.substr(sourceStart); }
+
+  std::string path;
+  size_t sourceStart = 0;
+  int mount = 0;
+  bool isLoading = false;
+  std::unique_ptr<AssetFile> file;
+};
+
+struct Listing {
+  std::map<std::string, Entry, std::less<>> entries;
+  std::map<std::string, FileLoader::Function, std::less<>> loaders;
+  int mounts = 0;
+};
+
+Listing& TheListing() {
+  static Immortal<Listing> listing;
+  return *listing;
+}
+
+std::string_view ExtensionOf(std::string_view path) { return path.substr(std::min(path.rfind('.'), path.size())); }
+
+AssetFile ReadFile(const std::string& guid, const Entry& entry) {
+  if (const std::string_view extension = ExtensionOf(entry.path); extension != kAuthoredExtension) {
+    const std::shared_ptr<DataAsset> asset = TheListing().loaders.find(extension)->second(entry.path);
+    asset->SetGuid(guid);
+    return {.root = asset};
+  }
+  const std::ifstream stream(entry.path, std::ios::binary);
+  if (!stream) throw DataError(Format("{}: the file cannot be opened", entry.Source()));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return AssetFileReader(guid, entry.Source()).Read(ParseYaml(text.view(), entry.Source()));
+}
+
+const AssetFile& LoadFile(const std::string& guid, Entry& entry) {
+  if (entry.file) return *entry.file;
+  if (entry.isLoading) throw DataError(Format("{}: the template uses itself", entry.Source()));
+  entry.isLoading = true;
+  const ScopeExit done([&] { entry.isLoading = false; });
+  entry.file = std::make_unique<AssetFile>(ReadFile(guid, entry));
+  return *entry.file;
+}
+
+}  // namespace
+
+FileLoader::FileLoader(std::string_view extension, Function load) { TheListing().loaders.emplace(extension, load); }
+
+void Mount(const std::filesystem::path& folder) {
+  Listing& listing = TheListing();
+  const int mount = ++listing.mounts;
+  const size_t sourceStart = folder.native().size() - folder.filename().native().size();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string& path = file.path().native();
+    std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    const std::string_view extension = ExtensionOf(name);
+    if (extension != kAuthoredExtension && !listing.loaders.contains(extension)) continue;
+    name.remove_suffix(extension.size());
+
+    Entry& entry = listing.entries[std::string(name)];
+    if (entry.mount == mount) {
+      throw DataError(Format("{}: the GUID '{}' is taken by {}", path.substr(sourceStart), name, entry.Source()));
+    }
+    entry = {.path = path, .sourceStart = sourceStart, .mount = mount};
+  }
+}
+
+void Clear() { std::exchange(TheListing().entries, {}).clear(); }
+
+bool Contains(std::string_view guid) { return TheListing().entries.contains(guid); }
+
+std::vector<std::string> Guids(std::string_view prefix) {
+  const auto& entries = TheListing().entries;
+  std::vector<std::string> guids;
+  for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix); ++entry) {
+    guids.push_back(entry->first);
+  }
+  return guids;
+}
+
+Object* Find(std::string_view guid, TypeFilter filter) {
+  const auto entry = TheListing().entries.find(guid.substr(0, guid.find('/')));
+  if (entry == TheListing().entries.end()) return nullptr;
+  const AssetFile& file = LoadFile(entry->first, entry->second);
+  if (guid == entry->first) return MatchOn(*file.root, filter);
+  const auto nested = file.nested.find(guid);
+  return nested == file.nested.end() ? nullptr : MatchOn(*nested->second, filter);
+}
+
+std::vector<std::string> Validate() {
+  OrderedSet<std::string> mistakes;
+  for (auto& [guid, entry] : TheListing().entries) {
+    try {
+      for (const auto& [target, filter, line] : LoadFile(guid, entry).references) {
+        if (Find(target, filter)) continue;
+        mistakes.Add(Format("{}:{}: \"{}\" is no {}", entry.Source(), line, target, TypeName(*filter.type)));
+      }
+    } catch (const std::exception& error) {
+      mistakes.Add(error.what());
+    }
+  }
+  return {mistakes.begin(), mistakes.end()};
+}
+
+}  // namespace lk::Catalog

@@ -1,0 +1,30 @@
+#include "Engine/Platform/MainLoop.h"
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace lk::MainLoop {
+
+void Update(float delta) {
+  Clock::BeginFrame(delta);
+  SceneGraph::RunFrameHooks(delta);
+  FrameWait::ResumeDue(WaitPhase::Update);
+  SceneGraph::RunLateFrameHooks(delta);
+}
+
+void EndFrame() {
+  FrameWait::ResumeDue(WaitPhase::EndOfFrame);
+  SceneGraph::FreeDestroyed();
+}
+
+void Shutdown() {
+  detail::RunningTask::DestroyAll();
+  SceneGraph::Clear();
+  // The last hooks may have started more.
+  detail::RunningTask::DestroyAll();
+  Catalog::Clear();
+}
+
+}  // namespace lk::MainLoop

@@ -1,0 +1,41 @@
+#include "Engine/Serialization/Fields.h"
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/TypeName.h"
+
+namespace lk {
+
+Fields::Fields(Node& map) : _target(&map) { map.type = Node::Type::Map; }
+
+Fields::Fields(Reader& reader, const Node& map, const std::type_info& type)
+    : _reader(&reader), _source(&map), _type(&type) {
+  if (map.type != Node::Type::Map && map.type != Node::Type::Null) {
+    reader.Fail(map, Format("expected the fields of {}", TypeName(type)));
+  }
+  if (reader.GetForm() == Reader::Form::Authored) _isTaken.resize(map.items.size());
+}
+
+void Fields::Require(bool condition, std::string_view problem) const {
+  if (_reader && !condition) _reader->Fail(*_source, Format("{}: {}", TypeName(*_type), problem));
+}
+
+void Fields::Finish() const {
+  for (size_t i = 0; i < _isTaken.size(); ++i) {
+    const Node& entry = _source->items[i];
+    if (!_isTaken[i]) _reader->Fail(entry, Format("{} has no field '{}'", TypeName(*_type), entry.key));
+  }
+}
+
+Node& Fields::Append(std::string_view name) {
+  Node& entry = _target->items.emplace_back();
+  entry.key = name;
+  return entry;
+}
+
+const Node* Fields::Take(std::string_view name) {
+  const Node* entry = _source->Find(name);
+  if (entry && !_isTaken.empty()) _isTaken[static_cast<size_t>(entry - _source->items.data())] = true;
+  return entry;
+}
+
+}  // namespace lk

@@ -1,0 +1,104 @@
+#include <yaml.h>
+
+#include <set>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Serialization/Forms.h"
+
+namespace lk {
+namespace {
+
+class YamlParser {
+ public:
+  YamlParser(std::string_view text, std::string_view source) : _source(source) {
+    yaml_parser_initialize(&_parser);
+    yaml_parser_set_input_string(&_parser, AsBytes(text.empty() ? " " : text).data(), text.size());
+  }
+  YamlParser(const YamlParser&) = delete;
+  ~YamlParser() {
+    yaml_event_delete(&_event);
+    yaml_parser_delete(&_parser);
+  }
+
+  Node ParseDocument() {
+    Advance();
+    if (Advance() == YAML_STREAM_END_EVENT) return {};
+    Advance();
+    Node root = ParseNode(0);
+    Advance();
+    if (Advance() != YAML_STREAM_END_EVENT) Fail("a file holds one document");
+    return root;
+  }
+
+ private:
+  static std::string KindOf(const yaml_char_t* tag) {
+    const std::string_view name = tag ? reinterpret_cast<const char*>(tag) : "";
+    return std::string(name.substr(name.starts_with('!') ? 1 : 0));
+  }
+
+  int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
+
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw DataError(Format("{}:{}: {}", _source, Line(), problem));
+  }
+
+  yaml_event_type_t Advance() {
+    yaml_event_delete(&_event);
+    if (yaml_parser_parse(&_parser, &_event) == 0) {
+      _event.start_mark = _parser.problem_mark;
+      Fail(_parser.problem ? _parser.problem : "not YAML");
+    }
+    return _event.type;
+  }
+
+  Node ParseNode(int depth) {
+    if (depth > Node::kMaxDepth) Fail("nested too deeply");
+    if (_event.type == YAML_SCALAR_EVENT) return ParseScalar();
+    if (_event.type == YAML_SEQUENCE_START_EVENT) return ParseList(depth);
+    if (_event.type == YAML_MAPPING_START_EVENT) return ParseMap(depth);
+    Fail("aliases are not supported");
+  }
+
+  Node ParseScalar() const {
+    const auto& scalar = _event.data.scalar;
+    const std::string_view text = AsText({scalar.value, scalar.length});
+    const bool isNull = scalar.style == YAML_PLAIN_SCALAR_STYLE && (text.empty() || text == "~" || text == "null");
+    Node node = isNull ? Node() : Node::OfText(text);
+    node.line = Line();
+    node.kind = KindOf(scalar.tag);
+    // A kind on its own is an element whose fields all keep their defaults.
+    if (isNull && !node.kind.empty()) node.type = Node::Type::Map;
+    return node;
+  }
+
+  Node ParseList(int depth) {
+    Node list{.type = Node::Type::List, .line = Line()};
+    while (Advance() != YAML_SEQUENCE_END_EVENT) list.items.push_back(ParseNode(depth + 1));
+    return list;
+  }
+
+  Node ParseMap(int depth) {
+    Node map{.type = Node::Type::Map, .line = Line(), .kind = KindOf(_event.data.mapping_start.tag)};
+    std::set<std::string> keys;
+    while (Advance() != YAML_MAPPING_END_EVENT) {
+      if (_event.type != YAML_SCALAR_EVENT) Fail("a key must be a plain text");
+      Node key = ParseScalar();
+      if (!keys.insert(key.text).second) Fail(Format("the key '{}' appears twice", key.text));
+      Advance();
+      Node& entry = map.items.emplace_back(ParseNode(depth + 1));
+      entry.key = std::move(key.text);
+      entry.line = key.line;
+    }
+    return map;
+  }
+
+  std::string_view _source;
+  yaml_parser_t _parser{};
+  yaml_event_t _event{};
+};
+
+}  // namespace
+
+Node ParseYaml(std::string_view text, std::string_view source) { return YamlParser(text, source).ParseDocument(); }
+
+}  // namespace lk
