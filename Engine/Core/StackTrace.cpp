@@ -7,6 +7,16 @@
 #include "Engine/Core/Immortal.h"
 
 namespace lk {
+namespace {
+
+std::string ShortName(std::string signature) {
+  constexpr std::string_view kUnnamed = "(anonymous namespace)::";
+  if (const size_t start = signature.find(kUnnamed); start != std::string::npos)
+    signature.erase(start, kUnnamed.size());
+  return signature.substr(0, signature.find_first_of("(["));
+}
+
+}  // namespace
 
 std::string CaptureStackTrace() {
   constexpr size_t kDepth = 32;
@@ -19,11 +29,9 @@ std::string CaptureStackTrace() {
   std::string text;
   for (size_t i = 0; i < stack.size(); ++i) {
     const backward::ResolvedTrace frame = resolver->resolve(stack[i]);
-    const std::string function = frame.object_function.substr(0, frame.object_function.find_first_of("(["));
-    if (!function.starts_with("lk::") || function.starts_with("lk::Log::") || function == "lk::CaptureStackTrace" ||
-        function == "lk::") {
+    const std::string function = ShortName(frame.object_function);
+    if (!function.starts_with("lk::") || function.starts_with("lk::Log::") || function == "lk::CaptureStackTrace")
       continue;
-    }
     const std::string file = frame.source.filename.substr(frame.source.filename.rfind('/') + 1);
     text +=
         file.empty() ? Format("  at {}\n", function) : Format("  at {} ({}:{})\n", function, file, frame.source.line);

@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 include_directories(${PROJECT_SOURCE_DIR})
 # No fused multiply-add, so that a seeded battle rounds the same way on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fdebug-compilation-dir=.)
+# Stack traces need the address ranges to find their source lines.
+add_compile_options(-gdwarf-aranges)
 add_link_options(-fuse-ld=mold)
 
 # The cache is keyed by relative paths, so every checkout on a machine shares it.
