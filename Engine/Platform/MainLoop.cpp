@@ -4,12 +4,14 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Tweens/TweenAnimator.h"
 
 namespace lk::MainLoop {
 
 void Update(float delta) {
   Clock::BeginFrame(delta);
   SceneGraph::RunFrameHooks(delta);
+  TweenAnimator::Update(delta);
   FrameWait::ResumeDue(WaitPhase::Update);
   SceneGraph::RunLateFrameHooks(delta);
 }
@@ -24,6 +26,7 @@ void Shutdown() {
   SceneGraph::Clear();
   // The last hooks may have started more.
   detail::RunningTask::DestroyAll();
+  TweenAnimator::Clear();
   Catalog::Clear();
 }
 

@@ -3,7 +3,7 @@
 /// The steps of one frame that need no window. The application draws between Update and EndFrame.
 namespace lk::MainLoop {
 
-/// Advances the clock, then runs the frame hooks, the tasks that are due and the late hooks.
+/// Advances the clock, then runs the frame hooks, the tweens, the tasks that are due and the late hooks.
 void Update(float delta);
 /// Resumes the tasks that wait for the frame's end and frees what was destroyed.
 void EndFrame();

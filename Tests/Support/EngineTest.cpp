@@ -1,10 +1,14 @@
 #include "Tests/Support/EngineTest.h"
 
+#include <thread>
+
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Platform/MainLoop.h"
 
 namespace lk {
+
+EngineTest::EngineTest() { setenv("XDG_DATA_HOME", folder.Path().c_str(), 1); }
 
 void EngineTest::TearDown() { MainLoop::Shutdown(); }
 
@@ -16,6 +20,14 @@ void EngineTest::RunFrames(int count) {
 }
 
 void EngineTest::RunSeconds(float seconds) { RunFrames(CeilToInt(seconds / kFrameTime)); }
+
+void EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame == 30'000) throw std::runtime_error("the condition never came true");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    RunFrames();
+  }
+}
 
 void EngineTest::MountGameAssets() {
   const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();

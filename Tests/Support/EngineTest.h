@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -18,10 +19,15 @@ class EngineTest : public testing::Test {
  protected:
   static constexpr float kFrameTime = 1.0F / 60;
 
+  /// Points the persistent folder into `folder`, so that no test touches the player's own files.
+  EngineTest();
+
   void TearDown() override;
 
   static void RunFrames(int count = 1);
   static void RunSeconds(float seconds);
+  /// Runs frames in real time, for what waits on another program. Throws when that takes absurdly long.
+  static void RunInRealTimeUntil(const std::function<bool()>& condition);
 
   /// Mounts the game's own data, with Tests/Fixtures laid over it.
   static void MountGameAssets();

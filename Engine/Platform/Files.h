@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "Engine/Core/Bytes.h"
+
+namespace lk {
+
+/// A file operation that the system refused. The message names the operation, the path and the reason.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason);
+};
+
+/// The steps that file operations are made of.
+enum class FileStep { Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove };
+
+/// Every access to the player's files. Whatever fails throws a `FileError`.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+bool IsFile(const Path& path);
+bool IsFolder(const Path& path);
+std::filesystem::file_time_type LastWriteTime(const Path& path);
+
+/// The bytes of a regular file.
+std::string Read(const Path& path);
+
+/// Replaces the file, creating its folder if need be. After a failure, a kill or a power cut it holds either all of
+/// its old bytes or all of the new ones.
+void WriteAtomic(const Path& path, std::string_view bytes);
+inline void WriteAtomic(const Path& path, ByteView bytes) { WriteAtomic(path, AsText(bytes)); }
+
+void CreateFolder(const Path& path);
+/// Renames a file or a folder in one step.
+void Move(const Path& from, const Path& to);
+/// Removes a file, or a folder with its contents. It need not exist.
+void Remove(const Path& path);
+
+/// Listings are sorted, and empty for a folder that does not exist.
+std::vector<Path> ListFiles(const Path& folder);
+std::vector<Path> ListFilesRecursively(const Path& folder);
+std::vector<Path> ListFolders(const Path& folder);
+
+/// Asked before each step; a step fails with the error it returns. This is how tests fill the disk.
+using StepGuard = std::function<std::error_code(FileStep step, const Path& path)>;
+void SetStepGuard(StepGuard guard);
+
+}  // namespace Files
+}  // namespace lk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace lk::SystemInfo {
+
+/// The game's version, as in "1.0.0".
+std::string_view Version();
+
+/// The English name of the user's language, as in "Russian", or "Unknown".
+std::string_view Language();
+
+/// Whether the machine is connected to some network. Finding out sends nothing.
+bool IsNetworkReachable();
+
+}  // namespace lk::SystemInfo

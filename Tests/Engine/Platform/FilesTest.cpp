@@ -1,0 +1,64 @@
+#include "Engine/Platform/Files.h"
+
+#include <sys/stat.h>
+
+#include "Engine/Platform/Paths.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
+  const auto path = folder.Path() / "new/folder/save";
+  const std::string old("old\0bytes", 9);
+  Files::WriteAtomic(path, old);
+
+  for (const FileStep failing : {FileStep::CreateTemporary, FileStep::Write, FileStep::Flush, FileStep::Move}) {
+    Files::SetStepGuard([failing](FileStep step, const Files::Path&) {
+      return step == failing ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    EXPECT_THAT([&] { Files::WriteAtomic(path, "new"); }, ThrowsMessage<FileError>(HasSubstr("No space left")));
+    EXPECT_EQ(Files::Read(path), old);
+    EXPECT_THAT(Files::ListFiles(path.parent_path()), ElementsAre(path));
+  }
+
+  Files::SetStepGuard({});
+  Files::WriteAtomic(path, "new");
+  EXPECT_EQ(Files::Read(path), "new");
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+  for (const auto& path :
+       {folder.Path() / "missing", folder.Path(), folder.Path() / "pipe", Files::Path("/dev/zero")}) {
+    EXPECT_THAT([&] { Files::Read(path); }, ThrowsMessage<FileError>(HasSubstr(path.string())));
+  }
+}
+
+TEST_F(FilesTest, FoldersAreListedMovedAndRemovedWhole) {
+  const auto& root = folder.Path();
+  for (const char* file : {"b/2", "a/deep/1", "top"}) folder.Write(file, "");
+  Files::Move(root / "b", root / "c");
+  EXPECT_THAT(Files::ListFolders(root), ElementsAre(root / "a", root / "c"));
+  EXPECT_THAT(Files::ListFilesRecursively(root), ElementsAre(root / "a/deep/1", root / "c/2", root / "top"));
+  EXPECT_THROW(Files::Move(root / "c", root / "a"), FileError);
+
+  Files::Remove(root / "a");
+  Files::Remove(root / "a");
+  EXPECT_THAT(Files::ListFolders(root / "a"), ElementsAre());
+}
+
+TEST_F(FilesTest, ThePersistentFolderFollowsAnAbsoluteDataHome) {
+  EXPECT_EQ(Paths::PersistentData(), folder.Path() / "lanternkeep");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  setenv("HOME", "/home/keeper", 1);
+  EXPECT_EQ(Paths::PersistentData(), "/home/keeper/.local/share/lanternkeep");
+}
+
+}  // namespace
+}  // namespace lk
