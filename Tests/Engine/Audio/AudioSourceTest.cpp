@@ -14,7 +14,7 @@ class AudioSourceTest : public EngineTest {
  protected:
   Ref<AudioSource> MakeRadio() {
     MountGameAssets();
-    MountFiles({{"radio", "AudioSource: {Clip: tone.long, Output: mixer.music, Loop: true}"}});
+    MountFiles({{"radio", "!Template\nAudioSource: {Clip: tone.long, Output: mixer.music, Loop: true}"}});
     return Instantiate(Catalog::Load<AudioSource>("radio"));
   }
 
