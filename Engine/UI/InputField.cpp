@@ -1,0 +1,141 @@
+#include "Engine/UI/InputField.h"
+
+#include "Engine/Core/Utf8.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Serialization/Fields.h"
+#include "Engine/UI/Label.h"
+
+namespace lk {
+namespace {
+
+constexpr float kBlinkSeconds = 1.06F;
+
+/// The first `limit` characters that belong in a line of text.
+std::string Printable(std::string_view text, size_t limit) {
+  std::string result;
+  for (size_t offset = 0; offset < text.size() && limit > 0;) {
+    const char32_t character = Utf8::Next(text, offset);
+    if (character < U' ' || (character >= 0x7F && character < 0xA0) || character == Utf8::kReplacement) continue;
+    Utf8::Append(result, character);
+    --limit;
+  }
+  return result;
+}
+
+}  // namespace
+
+void InputField::SetText(std::string_view text) {
+  if (text != _text) Replace(0, Utf8::Length(_text), text);
+}
+
+void InputField::Focus() {
+  Select();
+  if (IsSelected()) SetFocused(true);
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+  Selectable::OnPointerDown(event);
+  if (!IsSelected()) return;
+  SetFocused(true);
+  MoveCaret(static_cast<size_t>(_label->Layout().CaretAt(_label->Rectangle().ScreenToLocal(event.position))));
+}
+
+void InputField::OnSelect() {
+  Selectable::OnSelect();
+  if (_focusOnSelect) SetFocused(true);
+  OnSelected.Invoke(_text);
+}
+
+void InputField::OnDeselect() {
+  Selectable::OnDeselect();
+  SetFocused(false);
+}
+
+void InputField::OnSubmit() {
+  SetFocused(!_isFocused);
+  if (!_isFocused) OnSubmitted.Invoke(_text);
+}
+
+bool InputField::OnKey(Key key) {
+  if (!_isFocused) return false;
+  const size_t before = _caret - std::min<size_t>(_caret, 1);
+  switch (key) {
+    case Key::Left: MoveCaret(before); return true;
+    case Key::Right: MoveCaret(_caret + 1); return true;
+    case Key::Home: MoveCaret(0); return true;
+    case Key::End: MoveCaret(_text.size()); return true;
+    case Key::Backspace: Replace(before, _caret - before, {}); return true;
+    case Key::Delete: Replace(_caret, 1, {}); return true;
+    default: return false;
+  }
+}
+
+void InputField::OnText(std::string_view text) {
+  if (_isFocused) Replace(_caret, 0, text);
+}
+
+void InputField::Describe(Fields& fields) {
+  Selectable::Describe(fields);
+  fields("Text", _text);
+  fields("CharacterLimit", _characterLimit);
+  fields("Label", _label);
+  fields("Placeholder", _placeholder);
+  fields("Caret", _caretMark);
+}
+
+void InputField::OnEnabled() {
+  Selectable::OnEnabled();
+  Show();
+}
+
+void InputField::OnFrame(float delta) {
+  if (!_isFocused) return;
+  _blinkTime = std::fmod(_blinkTime + delta, kBlinkSeconds);
+  ShowCaret();
+}
+
+void InputField::SetFocused(bool isFocused) {
+  if (std::exchange(_isFocused, isFocused) == isFocused) return;
+  Input::SetTyping(isFocused);
+  MoveCaret(isFocused ? _text.size() : 0);
+}
+
+void InputField::Replace(size_t first, size_t count, std::string_view text) {
+  const std::string_view tail = Utf8::Substring(_text, first + count);
+  const size_t kept = first + Utf8::Length(tail);
+  const size_t limit = std::max(static_cast<size_t>(std::max(_characterLimit, 0)), kept);
+  const std::string inserted = Printable(text, limit - kept);
+  std::string edited = std::string(Utf8::Substring(_text, 0, first)).append(inserted).append(tail);
+  if (edited == _text) return;
+  _text = std::move(edited);
+  MoveCaret(first + Utf8::Length(inserted));
+  OnValueChanged.Invoke(_text);
+}
+
+void InputField::MoveCaret(size_t caret) {
+  _caret = std::min(caret, Utf8::Length(_text));
+  _blinkTime = 0;
+  Show();
+}
+
+void InputField::Show() {
+  _label->SetText(_text);
+  if (_placeholder) _placeholder->SetActive(_text.empty());
+  _caretMark->Owner().SetActive(_isFocused);
+  ShowCaret();
+}
+
+// The label slides in its clipped parent just far enough to keep the caret in sight.
+void InputField::ShowCaret() {
+  UIRect& line = _label->Rectangle();
+  const Rect box = line.LocalRect();
+  const float caret = _label->Layout().CaretBox(static_cast<int>(_caret)).min.x - box.min.x;
+  const float end = _label->Layout().CaretBox(static_cast<int>(Utf8::Length(_text))).min.x - box.min.x;
+  float slide = std::clamp(-line.AnchoredPosition().x, caret - box.Width(), caret);
+  slide = std::clamp(slide, 0.0F, std::max(end - box.Width(), 0.0F));
+  line.SetAnchoredPosition({-slide, 0});
+  _caretMark->SetAnchoredPosition({caret, 0});
+  if (const auto& mark = _caretMark->OwnParts().graphic) mark->SetAlpha(_blinkTime < kBlinkSeconds / 2 ? 1 : 0);
+}
+
+}  // namespace lk
