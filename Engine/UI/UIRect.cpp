@@ -16,6 +16,14 @@ namespace {
 
 constexpr std::array kAxes{Axis::Horizontal, Axis::Vertical};
 
+Ref<LayoutGroup> LastLayoutOf(const SceneObject& object) {
+  Ref<LayoutGroup> last;
+  for (const auto& component : object.Components()) {
+    if (auto* layout = dynamic_cast<LayoutGroup*>(component.get())) last = layout;
+  }
+  return last;
+}
+
 }  // namespace
 
 UIRect& UIRect::Of(SceneObject& object) {
@@ -142,7 +150,7 @@ const UIRect::Parts& UIRect::OwnParts() const {
   if (_componentsSeen != object.Components().size()) {
     _componentsSeen = object.Components().size();
     _parts = {object.GetComponent<Canvas>(),    object.GetComponent<CanvasGroup>(), object.GetComponent<RectClip>(),
-              object.GetComponent<LayoutGroup>(), object.GetComponent<Graphic>(),   object.GetComponent<ScrollView>(),
+              LastLayoutOf(object), object.GetComponent<Graphic>(),   object.GetComponent<ScrollView>(),
               object.GetComponent<Selectable>()};
   }
   return _parts;

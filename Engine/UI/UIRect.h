@@ -29,7 +29,7 @@ class UIRect final : public Component {
     Ref<Canvas> canvas;
     Ref<CanvasGroup> group;
     Ref<RectClip> clip;
-    Ref<LayoutGroup> layout;
+    Ref<LayoutGroup> layout;  ///< The last one, so that a template can replace that of the one it uses.
     Ref<Graphic> graphic;
     Ref<ScrollView> scroll;
     Ref<Selectable> selectable;
