@@ -68,13 +68,11 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnCreated() { Rectangle(); }
 
 void Canvas::OnEnabled() {
-  Drawable::OnEnabled();
   LiveCanvases().push_back(this);
   CoverCamera();
 }
 
 void Canvas::OnDisabled() {
-  Drawable::OnDisabled();
   std::erase(LiveCanvases(), this);
 }
 

@@ -77,7 +77,7 @@ std::vector<ShownText> Texts() {
   for (const Ref<SceneObject>& object : PresentObjects()) {
     const Ref<WorldLabel> label = object->GetComponent<WorldLabel>();
     if (!IsSwitchedOn(label) || label->Text().empty() || label->GetColor().a < kLeastVisibleAlpha) continue;
-    texts.push_back({object, label->Layout().PlainText()});
+    texts.push_back({object, label->Layout().PlainText(), label->Overflows()});
   }
   return texts;
 }
