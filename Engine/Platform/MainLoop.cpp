@@ -2,18 +2,23 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tweens/TweenAnimator.h"
+#include "Engine/UI/UISystem.h"
 
 namespace lk::MainLoop {
 
 void Update(float delta) {
   Clock::BeginFrame(delta);
+  Input::BeginFrame();
+  UISystem::HandleInput();
   SceneGraph::RunFrameHooks(delta);
   TweenAnimator::Update(delta);
   FrameWait::ResumeDue(WaitPhase::Update);
   SceneGraph::RunLateFrameHooks(delta);
+  UISystem::Layout();
 }
 
 void EndFrame() {
@@ -27,6 +32,8 @@ void Shutdown() {
   // The last hooks may have started more.
   detail::RunningTask::DestroyAll();
   TweenAnimator::Clear();
+  UISystem::Reset();
+  Input::Reset();
   Catalog::Clear();
 }
 
