@@ -1,0 +1,101 @@
+#include "Engine/Text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Format.h"
+
+namespace lk {
+namespace {
+
+/// Without ligatures every letter has a glyph, and so a box and a colour, of its own.
+constexpr std::array kFeatures{
+    hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    hb_feature_t{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+
+constexpr float kFixedPointOne = 64;
+
+std::shared_ptr<DataAsset> LoadFont(const std::filesystem::path& file) { return std::make_shared<Font>(file); }
+
+const Catalog::FileLoader kOpenType(".otf", &LoadFont);
+const Catalog::FileLoader kTrueType(".ttf", &LoadFont);
+
+}  // namespace
+
+Font& Font::Get(Typeface typeface, bool bold, bool italic) {
+  static const std::array kFaces{Asset<Font>("font.body"),         Asset<Font>("font.body.bold"),
+                                 Asset<Font>("font.body.italic"),  Asset<Font>("font.body.bold_italic"),
+                                 Asset<Font>("font.title"),        Asset<Font>("font.title.bold"),
+                                 Asset<Font>("font.title.italic"), Asset<Font>("font.title.bold_italic")};
+  return *kFaces[(typeface == Typeface::Title ? 4 : 0) + (italic ? 2 : 0) + (bold ? 1 : 0)];
+}
+
+Font::Font(const std::filesystem::path& file) {
+  if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, file.c_str(), 0, &_face) != 0) {
+    FT_Done_FreeType(_library);
+    throw std::runtime_error(Format("Cannot read the font {0}", file.string()));
+  }
+  hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+  hb_face_t* face = hb_face_create(blob, 0);
+  _shaper = hb_font_create(face);
+  _buffer = hb_buffer_create();
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+}
+
+Font::~Font() {
+  hb_buffer_destroy(_buffer);
+  hb_font_destroy(_shaper);
+  FT_Done_FreeType(_library);
+}
+
+float Font::Ascender() const { return static_cast<float>(_face->ascender) / static_cast<float>(_face->units_per_EM); }
+
+float Font::Descender() const { return static_cast<float>(_face->descender) / static_cast<float>(_face->units_per_EM); }
+
+bool Font::Has(char32_t codePoint) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(_shaper, codePoint, &glyph) != 0;
+}
+
+void Font::Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs) {
+  hb_buffer_clear_contents(_buffer);
+  hb_buffer_add_utf32(_buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), begin,
+                      end - begin);
+  hb_buffer_set_direction(_buffer, HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(_buffer);
+  hb_shape(_shaper, _buffer, kFeatures.data(), kFeatures.size());
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(_buffer, &count);
+  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(_buffer, nullptr);
+  const auto ems = [this](int units) { return static_cast<float>(units) / static_cast<float>(_face->units_per_EM); };
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({this, infos[i].codepoint, static_cast<int>(infos[i].cluster), ems(places[i].x_advance),
+                      ems(places[i].x_offset), ems(places[i].y_offset)});
+  }
+}
+
+GlyphImage Font::Rasterize(uint32_t glyph, float pixelSize, float shift) {
+  FT_Vector offset{static_cast<FT_Pos>(shift * kFixedPointOne), 0};
+  FT_Set_Transform(_face, nullptr, &offset);
+  if (FT_Set_Char_Size(_face, 0, static_cast<FT_F26Dot6>(pixelSize * kFixedPointOne), 0, 0) != 0 ||
+      FT_Load_Glyph(_face, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+    return {};
+  }
+  const FT_Bitmap& bitmap = _face->glyph->bitmap;
+  return {{bitmap.buffer, static_cast<size_t>(bitmap.pitch) * bitmap.rows},
+          bitmap.pitch,
+          static_cast<int>(bitmap.width),
+          static_cast<int>(bitmap.rows),
+          _face->glyph->bitmap_left,
+          _face->glyph->bitmap_top};
+}
+
+}  // namespace lk

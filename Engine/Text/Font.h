@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Assets/DataAsset.h"
+#include "Engine/Text/TextStyle.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+struct hb_buffer_t;
+struct hb_font_t;
+
+namespace lk {
+
+class Font;
+
+/// A glyph as the shaper placed it. Distances are in ems.
+struct ShapedGlyph {
+  Font* Face = nullptr;
+  uint32_t Id = 0;
+  /// The index of the first code point that it shows.
+  int Character = 0;
+  float Advance = 0;
+  float OffsetX = 0;
+  float OffsetY = 0;
+};
+
+/// A glyph's coverage, top row first. Valid until its font rasterises another.
+struct GlyphImage {
+  std::span<const uint8_t> Coverage;
+  int Pitch = 0;
+  int Width = 0;
+  int Height = 0;
+  /// From the pen to the image's top left corner, with y up.
+  int Left = 0;
+  int Top = 0;
+};
+
+/// One face of one of the game's two typefaces. The catalog opens it on first use and owns it.
+class Font final : public DataAsset {
+ public:
+  /// Throws when the font's file is missing from the data folder.
+  static Font& Get(Typeface typeface, bool bold, bool italic);
+
+  explicit Font(const std::filesystem::path& file);
+  ~Font() override;
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  /// In ems from the baseline; the descender is negative.
+  float Ascender() const;
+  float Descender() const;
+  bool Has(char32_t codePoint) const;
+  /// Appends the glyphs of `text` from `begin` up to `end`, kerned, left to right.
+  void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs);
+  /// `shift` moves the outline right by that part of a pixel.
+  GlyphImage Rasterize(uint32_t glyph, float pixelSize, float shift);
+
+ private:
+  FT_LibraryRec_* _library = nullptr;
+  FT_FaceRec_* _face = nullptr;
+  hb_font_t* _shaper = nullptr;
+  hb_buffer_t* _buffer = nullptr;
+};
+
+}  // namespace lk

@@ -1,0 +1,73 @@
+#include "Engine/Text/ShapedText.h"
+
+#include <linebreak.h>
+
+#include <optional>
+
+namespace lk {
+namespace {
+
+/// Lets a text fit a box that was measured from that same text.
+constexpr float kRoundingSlack = 0.002f;
+
+bool IsControl(char32_t codePoint) { return codePoint < U' ' || (codePoint >= 0x7F && codePoint < 0xA0); }
+
+void FindBreaks(std::u32string_view text, std::string& breaks) {
+  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+  breaks.assign(text.size(), LINEBREAK_NOBREAK);
+  if (text.empty()) return;
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
+}
+
+}  // namespace
+
+void ShapedText::Shape(std::string_view source, const TextStyle& style) {
+  _text.Parse(source, style.RichText);
+  FindBreaks(_text.CodePoints(), _breaks);
+
+  _glyphs.clear();
+  for (int begin = 0, end = 0; begin < _text.Size(); begin = end) {
+    Font* font = FontFor(begin, style);
+    do {
+      ++end;
+    } while (end < _text.Size() && FontFor(end, style) == font);
+    if (font) font->Shape(_text.CodePoints(), begin, end, _glyphs);
+  }
+
+  _advances.assign(_text.Size(), 0);
+  for (const ShapedGlyph& glyph : _glyphs) _advances[glyph.Character] += glyph.Advance;
+}
+
+Font* ShapedText::FontFor(int character, const TextStyle& style) const {
+  const char32_t codePoint = _text.CodePoints()[character];
+  if (IsControl(codePoint)) return nullptr;
+  const bool bold = style.Bold || _text[character].Format.Bold;
+  const bool italic = style.Italic || _text[character].Format.Italic;
+  Font& font = Font::Get(style.Font, bold, italic);
+  // The title face lacks the arrows, stars and ticks that the body face has.
+  return style.Font == Typeface::Body || font.Has(codePoint) ? &font : &Font::Get(Typeface::Body, bold, italic);
+}
+
+ShapedText::Line ShapedText::LineFrom(int begin, float maxWidth) const {
+  Line line{begin, begin};
+  std::optional<Line> upToLastBreak;
+  float pen = 0;
+  while (line.End < _text.Size()) {
+    const int index = line.End;
+    const char32_t codePoint = _text.CodePoints()[index];
+    pen += _advances[index];
+    if (codePoint != U' ' && _advances[index] > 0) {
+      if (pen > maxWidth + kRoundingSlack && line.Width > 0) {
+        line.EndsInsideWord = true;
+        return upToLastBreak.value_or(line);
+      }
+      line.Width = pen;
+    }
+    ++line.End;
+    if (codePoint == U'\n') break;
+    if (_breaks[index] == LINEBREAK_ALLOWBREAK) upToLastBreak = line;
+  }
+  return line;
+}
+
+}  // namespace lk

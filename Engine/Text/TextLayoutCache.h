@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Text/ShapedText.h"
+#include "Engine/Text/TextLayout.h"
+
+namespace lk {
+
+/// What a TextLayout has worked out so far. Private to its source files.
+struct TextLayout::Cache {
+  struct Measure {
+    float Width;
+    int Lines;
+  };
+
+  bool IsShaped = false;
+  ShapedText Text;
+  float UnwrappedWidth = 0;
+  float Ascender = 0;
+  float Descender = 0;
+  float LineStep = 0;
+  std::optional<Measure> LastMeasure;
+
+  bool IsArranged = false;
+  std::vector<TextLine> Lines;
+  std::vector<CharacterBox> Characters;
+  bool Overflows = false;
+
+  float HeightOf(int lines) const { return Ascender - Descender + static_cast<float>(lines - 1) * LineStep; }
+  void BreakLines(const TextStyle& style, Rect box);
+  void PlacePage(std::span<TextLine> page, const TextStyle& style, Rect box);
+  void PlaceCharacters(float fontSize);
+};
+
+}  // namespace lk

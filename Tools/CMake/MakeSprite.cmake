@@ -1,0 +1,57 @@
+# Turns one SVG into the two files that the game reads: the picture, and a note of its size, pivot and border.
+#   cmake -DSOURCE=a.svg -DOUTPUT=folder/a -DRSVG=rsvg-convert -P MakeSprite.cmake
+
+file(READ "${SOURCE}" svg)
+string(REGEX MATCH "<svg[ \t\r\n][^>]*>" root "${svg}")
+
+# Reads an attribute of the root as a list of numbers, which must be as many as one of the given counts.
+function(read_numbers result attribute default)
+  set(text "${default}")
+  if(root MATCHES "[ \t\r\n]${attribute}=[\"']([^\"']*)[\"']")
+    string(REGEX REPLACE "px$" "" text "${CMAKE_MATCH_1}")
+  endif()
+  string(REGEX MATCHALL "-?[0-9]*\\.?[0-9]+" numbers "${text}")
+  list(LENGTH numbers count)
+  list(FIND ARGN ${count} allowed)
+  if(allowed EQUAL -1 OR text MATCHES "[^-0-9., ]")
+    string(REPLACE ";" " or " counts "${ARGN}")
+    message(FATAL_ERROR "${SOURCE}: '${attribute}' of the root must be ${counts} plain number(s), not '${text}'")
+  endif()
+  set(${result} "${numbers}" PARENT_SCOPE)
+endfunction()
+
+string(REGEX MATCHALL "[ \t\r\n]data-[a-z-]+=" attributes "${root}")
+list(FILTER attributes EXCLUDE REGEX "data-(border|pivot|pixels-per-unit|density)=")
+if(attributes)
+  message(FATAL_ERROR "${SOURCE}: a sprite has no attribute${attributes}")
+endif()
+
+read_numbers(view_box viewBox "" 0 4)
+if(NOT view_box STREQUAL "")
+  list(GET view_box 2 width)
+  list(GET view_box 3 height)
+endif()
+read_numbers(width width "${width}" 1)
+read_numbers(height height "${height}" 1)
+read_numbers(pivot data-pivot "0.5 0.5" 2)
+read_numbers(pixels_per_unit data-pixels-per-unit 100 1)
+read_numbers(border data-border 0 1 4)
+
+# Small pictures get twice the pixels, to stay sharp on dense screens and under a zoom.
+set(density 2)
+if(width GREATER 1024 OR height GREATER 1024)
+  set(density 1)
+endif()
+read_numbers(density data-density ${density} 1)
+
+list(APPEND border ${border} ${border} ${border})
+list(POP_FRONT border left top right bottom)
+string(REPLACE ";" ", " pivot "${pivot}")
+
+execute_process(COMMAND "${RSVG}" --zoom ${density} --output "${OUTPUT}.png" "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE "${OUTPUT}.sprite" "Size: [${width}, ${height}]
+Density: ${density}
+Pivot: [${pivot}]
+PixelsPerUnit: ${pixels_per_unit}
+Border: {Left: ${left}, Top: ${top}, Right: ${right}, Bottom: ${bottom}}
+")
