@@ -47,7 +47,7 @@ struct TouchEvent {
   Vec2 position;
 };
 
-using InputEvent = std::variant<KeyEvent, TextEvent, MouseMoveEvent, MouseButtonEvent,
-                                MouseLeaveEvent, WheelEvent, TouchEvent>;
+using InputEvent =
+    std::variant<KeyEvent, TextEvent, MouseMoveEvent, MouseButtonEvent, MouseLeaveEvent, WheelEvent, TouchEvent>;
 
 }  // namespace lk

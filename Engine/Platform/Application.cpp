@@ -12,7 +12,9 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Platform/MainLoop.h"
+#include "Engine/Platform/SdlInput.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/UI/UISystem.h"
 
 namespace lk {
 namespace {
@@ -44,6 +46,7 @@ void BuildDrawList(DrawList& list) {
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
   // With a window, SDL turns SIGTERM and SIGINT into a request to quit. Without one they end the process as usual.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _options.Windowless ? "1" : "0");
+  SdlInput::DetectPlatform();
   if (!_options.Windowless) GetRenderer();
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   Screen::SetSize(_window ? _window->SizeInPixels() : ToVec2({_options.Width, _options.Height}));
@@ -85,7 +88,8 @@ void Application::Run() {
     const auto start = SteadyClock::now();
     const int presentedBefore = _presentedFrames;
     Step(std::min(Seconds(start - std::exchange(lastStart, start)).count(), kLongestFrame));
-    std::this_thread::sleep_for(Seconds(FramePeriod(_presentedFrames != presentedBefore)) - (SteadyClock::now() - start));
+    std::this_thread::sleep_for(Seconds(FramePeriod(_presentedFrames != presentedBefore)) -
+                                (SteadyClock::now() - start));
   }
 }
 
@@ -106,6 +110,7 @@ void Application::Resize(int width, int height) {
 }
 
 Bitmap Application::CaptureScreen() {
+  UISystem::Layout();
   BuildDrawList(_list);
   return GetRenderer().Capture(_list, RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y));
 }
@@ -117,7 +122,9 @@ void Application::PollEvents() {
       Screen::SetSize(_window->SizeInPixels());
       _mustRedraw = true;
     }
+    if (!_options.Windowless) SdlInput::Post(event, _window->SizeInPoints());
   }
+  if (!_options.Windowless) SdlInput::SyncScreenKeyboard();
 }
 
 void Application::Present() {

@@ -99,25 +99,41 @@ void DetectPlatform() {
   // Each device is heard once, as itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 void Post(const SDL_Event& event, Vec2 windowSize) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: PostKey(event.key); break;
-    case SDL_TEXTINPUT: Input::Post(TextEvent{event.text.text}); break;
-    case SDL_MOUSEMOTION: Input::Post(MouseMoveEvent{ToScreen({event.motion.x, event.motion.y}, windowSize)}); break;
+    case SDL_KEYUP:
+      PostKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      Input::Post(TextEvent{event.text.text});
+      break;
+    case SDL_MOUSEMOTION:
+      Input::Post(MouseMoveEvent{ToScreen({event.motion.x, event.motion.y}, windowSize)});
+      break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: PostButton(event.button, windowSize); break;
-    case SDL_MOUSEWHEEL: Input::Post(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}}); break;
-    case SDL_FINGERDOWN: PostTouch(event.tfinger, TouchPhase::Began); break;
-    case SDL_FINGERMOTION: PostTouch(event.tfinger, TouchPhase::Moved); break;
-    case SDL_FINGERUP: PostTouch(event.tfinger, TouchPhase::Ended); break;
+    case SDL_MOUSEBUTTONUP:
+      PostButton(event.button, windowSize);
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::Post(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
+      break;
+    case SDL_FINGERDOWN:
+      PostTouch(event.tfinger, TouchPhase::Began);
+      break;
+    case SDL_FINGERMOTION:
+      PostTouch(event.tfinger, TouchPhase::Moved);
+      break;
+    case SDL_FINGERUP:
+      PostTouch(event.tfinger, TouchPhase::Ended);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) Input::Post(MouseLeaveEvent{});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -29,9 +29,7 @@ float GlyphAtlas::RasterSize(float pixelSize) {
   return std::clamp(std::round(pixelSize / step) * step, 1.0f, kLargestSize);
 }
 
-size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
-  return key.Face ^ (key.Variant * 0x9E3779B97F4A7C15);
-}
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const { return key.Face ^ (key.Variant * 0x9E3779B97F4A7C15); }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, uint32_t glyph, float rasterSize, int shift) {
   const Key key{font.Lifetime().Id(), (static_cast<uint64_t>(rasterSize * 2) * kShifts + shift) << 32 | glyph};

@@ -19,7 +19,8 @@ std::string_view TagAt(std::string_view text) {
 }
 
 std::string_view Unquoted(std::string_view value) {
-  return value.size() >= 2 && value.starts_with('"') && value.ends_with('"') ? value.substr(1, value.size() - 2) : value;
+  return value.size() >= 2 && value.starts_with('"') && value.ends_with('"') ? value.substr(1, value.size() - 2)
+                                                                             : value;
 }
 
 bool IsSwitch(std::string_view name) { return name == "b" || name == "i" || name == "s"; }

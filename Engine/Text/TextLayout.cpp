@@ -65,8 +65,8 @@ void TextLayout::Cache::PlaceCharacters(float fontSize) {
     float pen = line.Box.min.x;
     for (int index = line.Begin; index < line.End; ++index) {
       const float next = pen + Text.Advance(index) * fontSize;
-      Characters.push_back({Rect({pen, line.Box.min.y}, {next, line.Box.max.y}),
-                            Text.Characters()[index].SourceIndex, row});
+      Characters.push_back(
+          {Rect({pen, line.Box.min.y}, {next, line.Box.max.y}), Text.Characters()[index].SourceIndex, row});
       pen = next;
     }
     ++row;
@@ -198,8 +198,8 @@ Rect TextLayout::CaretBox(int index) const {
 
 int TextLayout::CaretAt(Vec2 point) const {
   const std::span<const TextLine> lines = LinesOn(0);
-  const TextLine& line =
-      *std::ranges::min_element(lines, {}, [&](const TextLine& each) { return std::abs(each.Box.Center().y - point.y); });
+  const TextLine& line = *std::ranges::min_element(
+      lines, {}, [&](const TextLine& each) { return std::abs(each.Box.Center().y - point.y); });
   const int last = &line == &lines.back() ? line.End : line.End - 1;
   int index = line.Begin;
   while (index < last && _cache->Characters[index].Box.Center().x < point.x) ++index;

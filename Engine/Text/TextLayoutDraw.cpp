@@ -46,11 +46,10 @@ class GlyphPainter {
     const Vec2 low = entry.Box.min;
     const Vec2 high = entry.Box.max;
     const auto corner = [&](float x, float y, Vec2 uv) { return Vertex{origin + _right * x + _up * y, uv, tint}; };
-    _list.AddQuad(entry.Page, 0,
-                  {corner(low.x, high.y, entry.UvTopLeft),
-                   corner(high.x, high.y, {entry.UvBottomRight.x, entry.UvTopLeft.y}),
-                   corner(high.x, low.y, entry.UvBottomRight),
-                   corner(low.x, low.y, {entry.UvTopLeft.x, entry.UvBottomRight.y})});
+    _list.AddQuad(
+        entry.Page, 0,
+        {corner(low.x, high.y, entry.UvTopLeft), corner(high.x, high.y, {entry.UvBottomRight.x, entry.UvTopLeft.y}),
+         corner(high.x, low.y, entry.UvBottomRight), corner(low.x, low.y, {entry.UvTopLeft.x, entry.UvBottomRight.y})});
   }
 
   /// A line across a character, at least a pixel thick.

@@ -72,9 +72,7 @@ void Canvas::OnEnabled() {
   CoverCamera();
 }
 
-void Canvas::OnDisabled() {
-  std::erase(LiveCanvases(), this);
-}
+void Canvas::OnDisabled() { std::erase(LiveCanvases(), this); }
 
 void Canvas::Draw(DrawList& list) {
   for (const ShownGraphic& shown : GraphicsOf(*this)) Paint(list, *shown.graphic, shown.inherited);

@@ -54,11 +54,20 @@ void Dropdown::OnSubmit() { IsOpen() ? Close() : Open(); }
 bool Dropdown::OnKey(Key key) {
   if (!IsOpen()) return false;
   switch (key) {
-    case Key::Up: Highlight(_highlighted - 1); return true;
-    case Key::Down: Highlight(_highlighted + 1); return true;
-    case Key::Enter: Choose(_highlighted); return true;
-    case Key::Escape: Close(); return true;
-    default: return false;
+    case Key::Up:
+      Highlight(_highlighted - 1);
+      return true;
+    case Key::Down:
+      Highlight(_highlighted + 1);
+      return true;
+    case Key::Enter:
+      Choose(_highlighted);
+      return true;
+    case Key::Escape:
+      Close();
+      return true;
+    default:
+      return false;
   }
 }
 

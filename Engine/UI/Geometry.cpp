@@ -9,20 +9,34 @@ namespace lk {
 AnchorBox BoxOf(Anchor anchor) {
   const auto point = [](float x, float y) { return AnchorBox{{x, y}, {x, y}}; };
   switch (anchor) {
-    case Anchor::TopLeft: return point(0, 1);
-    case Anchor::Top: return point(0.5F, 1);
-    case Anchor::TopRight: return point(1, 1);
-    case Anchor::Left: return point(0, 0.5F);
-    case Anchor::Right: return point(1, 0.5F);
-    case Anchor::BottomLeft: return point(0, 0);
-    case Anchor::Bottom: return point(0.5F, 0);
-    case Anchor::BottomRight: return point(1, 0);
-    case Anchor::Stretch: return {{0, 0}, {1, 1}};
-    case Anchor::StretchTop: return {{0, 1}, {1, 1}};
-    case Anchor::StretchBottom: return {{0, 0}, {1, 0}};
-    case Anchor::StretchLeft: return {{0, 0}, {0, 1}};
-    case Anchor::StretchRight: return {{1, 0}, {1, 1}};
-    default: return point(0.5F, 0.5F);
+    case Anchor::TopLeft:
+      return point(0, 1);
+    case Anchor::Top:
+      return point(0.5F, 1);
+    case Anchor::TopRight:
+      return point(1, 1);
+    case Anchor::Left:
+      return point(0, 0.5F);
+    case Anchor::Right:
+      return point(1, 0.5F);
+    case Anchor::BottomLeft:
+      return point(0, 0);
+    case Anchor::Bottom:
+      return point(0.5F, 0);
+    case Anchor::BottomRight:
+      return point(1, 0);
+    case Anchor::Stretch:
+      return {{0, 0}, {1, 1}};
+    case Anchor::StretchTop:
+      return {{0, 1}, {1, 1}};
+    case Anchor::StretchBottom:
+      return {{0, 0}, {1, 0}};
+    case Anchor::StretchLeft:
+      return {{0, 0}, {0, 1}};
+    case Anchor::StretchRight:
+      return {{1, 0}, {1, 1}};
+    default:
+      return point(0.5F, 0.5F);
   }
 }
 

@@ -18,17 +18,11 @@ constexpr Vec2 kCanvasSize{1920, 1080};
 
 enum class Axis : std::uint8_t { Horizontal, Vertical };
 
-constexpr Axis Across(Axis axis) {
-  return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
-}
+constexpr Axis Across(Axis axis) { return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal; }
 
-constexpr float& Along(Vec2& vector, Axis axis) {
-  return axis == Axis::Horizontal ? vector.x : vector.y;
-}
+constexpr float& Along(Vec2& vector, Axis axis) { return axis == Axis::Horizontal ? vector.x : vector.y; }
 
-constexpr float Along(const Vec2& vector, Axis axis) {
-  return axis == Axis::Horizontal ? vector.x : vector.y;
-}
+constexpr float Along(const Vec2& vector, Axis axis) { return axis == Axis::Horizontal ? vector.x : vector.y; }
 
 /// Where a rectangle hangs in its parent, or where a layout gathers its children.
 enum class Anchor : std::uint8_t {

@@ -68,11 +68,16 @@ void Image::Describe(Fields& fields) {
 Rect Image::FilledPart(const Rect& area) const {
   const Vec2 empty = area.Size() * (1 - Clamp01(_fillAmount));
   switch (_fill) {
-    case Fill::Left: return Insets{.right = empty.x}.Inside(area);
-    case Fill::Right: return Insets{.left = empty.x}.Inside(area);
-    case Fill::Bottom: return Insets{.top = empty.y}.Inside(area);
-    case Fill::Top: return Insets{.bottom = empty.y}.Inside(area);
-    default: return area;
+    case Fill::Left:
+      return Insets{.right = empty.x}.Inside(area);
+    case Fill::Right:
+      return Insets{.left = empty.x}.Inside(area);
+    case Fill::Bottom:
+      return Insets{.top = empty.y}.Inside(area);
+    case Fill::Top:
+      return Insets{.bottom = empty.y}.Inside(area);
+    default:
+      return area;
   }
 }
 

@@ -60,13 +60,26 @@ bool InputField::OnKey(Key key) {
   if (!_isFocused) return false;
   const size_t before = _caret - std::min<size_t>(_caret, 1);
   switch (key) {
-    case Key::Left: MoveCaret(before); return true;
-    case Key::Right: MoveCaret(_caret + 1); return true;
-    case Key::Home: MoveCaret(0); return true;
-    case Key::End: MoveCaret(_text.size()); return true;
-    case Key::Backspace: Replace(before, _caret - before, {}); return true;
-    case Key::Delete: Replace(_caret, 1, {}); return true;
-    default: return false;
+    case Key::Left:
+      MoveCaret(before);
+      return true;
+    case Key::Right:
+      MoveCaret(_caret + 1);
+      return true;
+    case Key::Home:
+      MoveCaret(0);
+      return true;
+    case Key::End:
+      MoveCaret(_text.size());
+      return true;
+    case Key::Backspace:
+      Replace(before, _caret - before, {});
+      return true;
+    case Key::Delete:
+      Replace(_caret, 1, {});
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -64,7 +64,8 @@ Ref<Selectable> Linked(const Selectable& from, MoveDirection direction) {
   const Selectable* control = &from;
   while (true) {
     const Navigation& links = control->GetNavigation();
-    const Ref<Selectable> next = std::array{links.left, links.up, links.right, links.down}[static_cast<size_t>(direction)];
+    const Ref<Selectable> next =
+        std::array{links.left, links.up, links.right, links.down}[static_cast<size_t>(direction)];
     if (!next || std::ranges::find(passed, next) != passed.end()) return {};
     if (next->IsLive() && next->IsInteractable()) return next;
     control = passed.emplace_back(next).Get();

@@ -18,7 +18,8 @@
 namespace lk {
 
 const KindList<UIRect, Canvas, CanvasGroup, RectClip, Image, Label, HorizontalLayout, VerticalLayout, GridLayout,
-               ScrollView, Selectable, Button, Toggle, Slider, Dropdown, DropdownRow, InputField, WorldRaycaster, UIRaycaster>
+               ScrollView, Selectable, Button, Toggle, Slider, Dropdown, DropdownRow, InputField, WorldRaycaster,
+               UIRaycaster>
     kKinds;
 
 }  // namespace lk

@@ -17,9 +17,9 @@ struct PointerEvent {
   Vec2 delta;          ///< Movement since the last event.
   Vec2 pressPosition;  ///< Where the button went down.
   Vec2 wheel;
-  Vec2 worldPosition;         ///< `position` as the main camera sees it.
-  Ref<SceneObject> hit;       ///< The graphic's or collider's object under the pointer, if any.
-  Ref<SceneObject> dragged;   ///< The object being dragged, if any.
+  Vec2 worldPosition;        ///< `position` as the main camera sees it.
+  Ref<SceneObject> hit;      ///< The graphic's or collider's object under the pointer, if any.
+  Ref<SceneObject> dragged;  ///< The object being dragged, if any.
 };
 
 // A component takes pointer events by implementing the interfaces below, on a rectangle or on a

@@ -23,7 +23,8 @@ bool Catches(const ShownGraphic& shown, Vec2 point) {
 
 Ref<SceneObject> FrontGraphic(const Canvas& canvas, Vec2 point) {
   const auto shown = GraphicsOf(canvas);
-  const auto front = std::find_if(shown.rbegin(), shown.rend(), [point](const auto& one) { return Catches(one, point); });
+  const auto front =
+      std::find_if(shown.rbegin(), shown.rend(), [point](const auto& one) { return Catches(one, point); });
   if (front == shown.rend()) return {};
   const Ref<UIRaycaster> raycaster = canvas.Owner().GetComponentInParent<UIRaycaster>();
   if (IsSwitchedOn(raycaster) && Physics::Raycast(point, raycaster->BlockingMask())) return {};

@@ -26,7 +26,8 @@ void ScrollView::SetVerticalPosition(float position) {
 
 void ScrollView::Reveal(const UIRect& rect) {
   const Rect view = Viewport().LocalRect();
-  const Rect item = BoundsOf(rect.LocalRect(), Viewport().Owner().LocalToWorld().Inverse() * rect.Owner().LocalToWorld());
+  const Rect item =
+      BoundsOf(rect.LocalRect(), Viewport().Owner().LocalToWorld().Inverse() * rect.Owner().LocalToWorld());
   const bool isRow = _axis == Axis::Horizontal;
   const float pastEnd = isRow ? item.max.x - view.max.x : view.min.y - item.min.y;
   const float afterStart = isRow ? item.min.x - view.min.x : view.max.y - item.max.y;

@@ -7,9 +7,7 @@ namespace lk {
 
 /// Slides `Content` inside its parent, the viewport, by drag, wheel, or the bar that holds `Thumb`.
 /// The content is anchored at the top, or at the left of a horizontal view. The bar shows only while it is needed.
-class ScrollView final : public UIComponent,
-                         public IDragHandler,
-                         public IWheelHandler {
+class ScrollView final : public UIComponent, public IDragHandler, public IWheelHandler {
  public:
   Ref<UIRect> Content() const { return _content; }
 

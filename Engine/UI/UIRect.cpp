@@ -149,8 +149,9 @@ const UIRect::Parts& UIRect::OwnParts() const {
   const SceneObject& object = Owner();
   if (_componentsSeen != object.Components().size()) {
     _componentsSeen = object.Components().size();
-    _parts = {object.GetComponent<Canvas>(),    object.GetComponent<CanvasGroup>(), object.GetComponent<RectClip>(),
-              LastLayoutOf(object), object.GetComponent<Graphic>(),   object.GetComponent<ScrollView>(),
+    _parts = {object.GetComponent<Canvas>(),    object.GetComponent<CanvasGroup>(),
+              object.GetComponent<RectClip>(),  LastLayoutOf(object),
+              object.GetComponent<Graphic>(),   object.GetComponent<ScrollView>(),
               object.GetComponent<Selectable>()};
   }
   return _parts;

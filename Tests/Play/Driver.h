@@ -34,7 +34,8 @@ class Driver {
 
   void Frames(int count = 1);
   void Seconds(float seconds);
-  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition", int frames = kDefaultBudget);
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
+                 int frames = kDefaultBudget);
   void WaitFor(const Target& target, int frames = kDefaultBudget);
   void WaitUntilGone(const Target& target, int frames = kDefaultBudget);
   void WaitUntilClickable(const Target& target, int frames = kDefaultBudget);

@@ -46,8 +46,8 @@ class RealInput : public EngineTest {
   static std::vector<std::string> ClickAt(Vec2 point, const char* button = "1") {
     const std::string x = std::to_string(FloorToInt(point.x));
     const std::string y = std::to_string(FloorToInt(Screen::Size().y - point.y));
-    return {"search", "--sync", "--name", "Controls", "windowfocus", "%1", "mousemove", "--window", "%1", x, y,
-            "search", "--name", "Controls", "click", "--window", "0", button};
+    return {"search", "--sync", "--name", "Controls", "windowfocus", "%1",    "mousemove", "--window", "%1",
+            x,        y,        "search", "--name",   "Controls",    "click", "--window",  "0",        button};
   }
 
   static Vec2 PointOf(const Target& target) { return target.ReachablePoint(true).value(); }

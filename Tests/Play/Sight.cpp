@@ -42,7 +42,8 @@ std::vector<Rect> AreasOf(SceneObject& object) {
   std::vector<Rect> areas;
   if (const auto own = object.GetComponent<Collider>()) areas.push_back(own->Bounds());
   if (const UIRect* rect = UIRect::Find(object)) areas.push_back(rect->WorldBounds());
-  for (const auto& graphic : object.GetComponentsInChildren<Graphic>()) areas.push_back(graphic->Rectangle().WorldBounds());
+  for (const auto& graphic : object.GetComponentsInChildren<Graphic>())
+    areas.push_back(graphic->Rectangle().WorldBounds());
   for (const auto& collider : object.GetComponentsInChildren<Collider>()) areas.push_back(collider->Bounds());
   if (const auto around = object.GetComponentInParent<Collider>()) areas.push_back(around->Bounds());
   return areas;
@@ -68,7 +69,8 @@ std::vector<Ref<SceneObject>> PresentObjects() {
 
 bool IsFadedOut(const SceneObject& object) {
   const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
-  return (IsSwitchedOn(group) && group->Alpha() < kLeastVisibleAlpha) || (object.Parent() && IsFadedOut(*object.Parent()));
+  return (IsSwitchedOn(group) && group->Alpha() < kLeastVisibleAlpha) ||
+         (object.Parent() && IsFadedOut(*object.Parent()));
 }
 
 std::vector<ShownText> Texts() {

@@ -37,7 +37,8 @@ std::vector<Ref<SceneObject>> Target::Matches() const {
   });
   if (_kind == Kind::Object || _kind == Kind::Point) return matches;
   for (const Sight::ShownText& shown : Sight::Texts()) {
-    const bool isMatch = _kind == Kind::PartOfText ? shown.text.find(_words) != std::string::npos : shown.text == _words;
+    const bool isMatch =
+        _kind == Kind::PartOfText ? shown.text.find(_words) != std::string::npos : shown.text == _words;
     if (isMatch) matches.push_back(shown.object);
   }
   return matches;

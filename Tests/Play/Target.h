@@ -14,7 +14,8 @@ class Target {
  public:
   Target(const char* nameOrText) : _words(nameOrText) {}
   Target(std::string nameOrText) : _words(std::move(nameOrText)) {}
-  Target(const SceneObject& object) : _words(object.DebugName()), _object(const_cast<SceneObject&>(object)), _kind(Kind::Object) {}
+  Target(const SceneObject& object)
+      : _words(object.DebugName()), _object(const_cast<SceneObject&>(object)), _kind(Kind::Object) {}
   Target(const Component& component) : Target(component.Owner()) {}
   template <class T>
   Target(const Ref<T>& reference) : Target(*reference) {}

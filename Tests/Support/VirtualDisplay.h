@@ -9,7 +9,7 @@
 
 namespace lk {
 
-/// An X server of the test's own, which `DISPLAY` names from now on.
+/// An X server of the test's own, which `DISPLAY` names from now on. It ends with the test, even one that crashes.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
@@ -22,7 +22,8 @@ class VirtualDisplay {
   }
 
  private:
-  ChildProcess _server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset"}};
+  ChildProcess _server{
+      {"setpriv", "--pdeathsig", "TERM", "Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset"}};
 };
 
 }  // namespace lk

@@ -32,8 +32,9 @@ Children:
 
 TEST_F(Colliders, ARayFindsTheFrontShape) {
   const std::pair<Vec2, const char*> cases[] = {
-      {{11.3F, 0}, "Diamond"}, {{10.9F, 0.9F}, ""}, {{21.9F, 5}, "Oval"}, {{21.6F, 5.8F}, ""}, {{0.5F, 2}, "Hook"},
-      {{2, 2}, ""},            {{30, 0}, "Pebble"}, {{32, 0}, "Ground"},  {{30, 2}, "Roof"},   {{40, 0}, ""},
+      {{11.3F, 0}, "Diamond"}, {{10.9F, 0.9F}, ""}, {{21.9F, 5}, "Oval"}, {{21.6F, 5.8F}, ""},
+      {{0.5F, 2}, "Hook"},     {{2, 2}, ""},        {{30, 0}, "Pebble"},  {{32, 0}, "Ground"},
+      {{30, 2}, "Roof"},       {{40, 0}, ""},
   };
   for (const auto& [point, name] : cases) EXPECT_EQ(At(point), name) << point.x << ", " << point.y;
   EXPECT_EQ(At({0.5F, 2}, 1), "");

@@ -1,3 +1,4 @@
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerEvent.h"
@@ -74,7 +75,8 @@ TEST_F(Pointing, APressGoesToTheNearestHandlerAndHoveringToAllAbove) {
   EXPECT_THAT(Heard(), ElementsAre("A exit", "B enter"));
   Input::Post(MouseLeaveEvent{});
   Tap("Sign");
-  EXPECT_THAT(Heard(), ElementsAre("B exit", "Map exit", "Sign enter", "Sign down", "Sign up", "Sign click Left", "Sign exit"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("B exit", "Map exit", "Sign enter", "Sign down", "Sign up", "Sign click Left", "Sign exit"));
 }
 
 TEST_F(Pointing, ADragIsDroppedBeforeItEnds) {
