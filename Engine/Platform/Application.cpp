@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Graphics/Renderer.h"
@@ -48,6 +49,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _options.Windowless ? "1" : "0");
   SdlInput::DetectPlatform();
   if (!_options.Windowless) GetRenderer();
+  if (!_options.Windowless) _audio = AudioDevice::Open();
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   Screen::SetSize(_window ? _window->SizeInPixels() : ToVec2({_options.Width, _options.Height}));
   isQuitting = false;

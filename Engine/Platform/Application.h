@@ -8,6 +8,7 @@
 
 namespace lk {
 
+class AudioDevice;
 class Renderer;
 class Window;
 
@@ -65,6 +66,7 @@ class Application {
   ApplicationOptions _options;
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;
+  std::shared_ptr<AudioDevice> _audio;
   DrawList _list;
   DrawList _shown;
   bool _mustRedraw = true;

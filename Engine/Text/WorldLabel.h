@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Drawable.h"
+#include "Engine/Text/ITextLabel.h"
 #include "Engine/Text/TextLayout.h"
 
 namespace lk {
@@ -8,14 +9,14 @@ namespace lk {
 /// Rich text among the sprites, centred on its object. Its box and font size are in pixels of art, a hundred to the
 /// world unit, so they read like those of the interface. Without a box the text is aligned on the object and never
 /// wraps.
-class WorldLabel final : public Drawable {
+class WorldLabel final : public Drawable, public ITextLabel {
  public:
   static constexpr float kPixelsPerUnit = 100;
 
   WorldLabel();
 
-  const std::string& Text() const { return _layout.Text(); }
-  void SetText(std::string_view text) { _layout.SetText(text); }
+  const std::string& Text() const override { return _layout.Text(); }
+  void SetText(std::string_view text) override { _layout.SetText(text); }
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float Alpha() const { return _color.a; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Text/ITextLabel.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Graphic.h"
 
@@ -12,7 +13,7 @@ namespace lk {
 
 /// Rich text in a rectangle. Text that does not fit shrinks, down to `kSmallestFontSize`, unless `Shrink` is off or the
 /// label is paged. It lets the pointer through unless its own object handles pointer events.
-class Label final : public Graphic {
+class Label final : public Graphic, public ITextLabel {
  public:
   static constexpr float kSmallestFontSize = 24;
 
@@ -21,8 +22,8 @@ class Label final : public Graphic {
   /// Raised before the label is drawn with a new text, style or size.
   Event<> OnPreRender;
 
-  const std::string& Text() const { return _text; }
-  void SetText(std::string_view text);
+  const std::string& Text() const override { return _text; }
+  void SetText(std::string_view text) override;
 
   const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);

@@ -45,6 +45,23 @@ function(lanternkeep_data_folder target from to)
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()
 
+# Adds the rule that packs the language folders into the text-table asset, and lists its files.
+function(lanternkeep_text_rules result from to)
+  set(script ${PROJECT_SOURCE_DIR}/Tools/PackTexts.cmake)
+  file(GLOB sources CONFIGURE_DEPENDS ${from}/*/*.csv ${from}/*/meta.txt)
+  # Rewritten only when it differs, so that removing a pack counts as a change too.
+  set(listing ${CMAKE_BINARY_DIR}/CMakeFiles/texts.listing)
+  file(CONFIGURE OUTPUT ${listing} CONTENT "${sources}")
+  set(outputs ${sources})
+  list(FILTER outputs INCLUDE REGEX "\\.csv$")
+  list(TRANSFORM outputs REPLACE "^.*/([^/]+)/[^/]+$" "${to}/text.\\1.lines")
+  list(REMOVE_DUPLICATES outputs)
+  list(APPEND outputs ${to}/text.tables.yaml)
+  add_custom_command(OUTPUT ${outputs} DEPENDS ${sources} ${listing} ${script}
+                     COMMAND ${CMAKE_COMMAND} -DSOURCE=${from} -DOUTPUT=${to} -P ${script} VERBATIM)
+  set(${result} ${outputs} PARENT_SCOPE)
+endfunction()
+
 # Adds rules that copy the system's Inter and PT Serif under the GUIDs that the engine asks for, and lists their files.
 function(lanternkeep_font_rules result to)
   set(guids body body.bold body.italic body.bold_italic title title.bold title.italic title.bold_italic)

@@ -15,6 +15,14 @@ class IOrigin : public virtual Object {
     return Holder().GetPart<T>();
   }
 
+  /// Looks here, then at the origin that this one is a part of, and so on up to the application's root.
+  template <class T>
+  Ref<T> GetPartUpwards() const {
+    if (const Ref<T> part = GetPart<T>()) return part;
+    const auto* self = dynamic_cast<const IPart*>(this);
+    return self && self->UntypedOrigin() ? self->UntypedOrigin()->GetPartUpwards<T>() : nullptr;
+  }
+
   template <class T>
   PartRange<T> GetParts() const {
     return Holder().GetParts<T>();

@@ -27,6 +27,8 @@ class IPart : public virtual Object {
   const Ref<IOrigin>& UntypedOrigin() const { return _partOrigin; }
 
  private:
+  friend class IOrigin;
+
   virtual void PrepareToEnable() {}
 
   Ref<IOrigin> _partOrigin;

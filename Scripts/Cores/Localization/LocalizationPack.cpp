@@ -1,0 +1,113 @@
+#include "Scripts/Cores/Localization/LocalizationPack.h"
+
+#include <optional>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
+
+namespace lk {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kTypicalLineLength = 48;
+
+struct Entry {
+  std::string_view key;
+  std::string_view escapedText;
+};
+
+/// Cuts the first line off, with its line feed, carriage return or both.
+std::string_view TakeLine(std::string_view& lines) {
+  std::string_view line = lines.substr(0, lines.find('\n'));
+  line = line.substr(0, line.find('\r'));
+  lines.remove_prefix(line.size());
+  if (lines.starts_with('\r')) lines.remove_prefix(1);
+  if (lines.starts_with('\n')) lines.remove_prefix(1);
+  return line;
+}
+
+std::optional<Entry> Split(std::string_view line) {
+  const size_t split = line.find(';');
+  if (split == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = line.substr(split + 1);
+  return Entry{line.substr(0, split), rest.substr(0, rest.find(';'))};
+}
+
+std::string Unescape(std::string_view escaped) {
+  std::string text;
+  for (size_t at = 0; (at = escaped.find("\\n")) != std::string_view::npos; escaped.remove_prefix(at + 2)) {
+    text.append(escaped.substr(0, at)).push_back('\n');
+  }
+  text.append(escaped);
+  return text;
+}
+
+}  // namespace
+
+LocalizationPack LocalizationPack::FromLines(std::string lines) {
+  LocalizationPack pack;
+  pack.AddLines(std::move(lines), {});
+  return pack;
+}
+
+LocalizationPack LocalizationPack::FromFile(const std::filesystem::path& filePath) {
+  LocalizationPack pack;
+  if (Files::IsFile(filePath)) {
+    pack.AddFromFile(filePath);
+  } else {
+    Log::Error("Not exist pack file " + filePath.string());
+  }
+  return pack;
+}
+
+LocalizationPack LocalizationPack::FromFolder(const std::filesystem::path& folder) {
+  if (!Files::IsFolder(folder)) Log::Error("Not exist pack folder " + folder.string());
+  LocalizationPack pack;
+  for (const auto& file : Files::ListFiles(folder)) {
+    if (file.extension() == ".csv") pack.AddFromFile(file);
+  }
+  return pack;
+}
+
+bool LocalizationPack::TryParseKeyAndValue(std::string_view line, std::string& key, std::string& text) {
+  const std::optional<Entry> entry = Split(line);
+  key = entry ? entry->key : "";
+  text = entry ? Unescape(entry->escapedText) : "";
+  return entry.has_value();
+}
+
+void LocalizationPack::AddFromFile(const std::filesystem::path& filePath) {
+  AddLines(Files::Read(filePath), filePath.string());
+}
+
+std::string LocalizationPack::GetLoc(std::string_view key) const {
+  std::string text;
+  if (key.empty() || TryGetLoc(key, text)) return text;
+  Log::Warning(Format("Not have localization for key {}", key));
+  return std::string(key);
+}
+
+bool LocalizationPack::TryGetLoc(std::string_view key, std::string& text) const {
+  const auto found = _locDictionary.find(key);
+  if (found == _locDictionary.end()) return false;
+  text = Unescape(found->second);
+  return true;
+}
+
+void LocalizationPack::AddLines(std::string source, std::string_view file) {
+  std::string_view lines = *_sources.emplace_back(std::make_shared<std::string>(std::move(source)));
+  if (lines.starts_with(kByteOrderMark)) lines.remove_prefix(kByteOrderMark.size());
+  _locDictionary.reserve(_locDictionary.size() + lines.size() / kTypicalLineLength);
+  for (int index = 0; !lines.empty(); ++index) {
+    const std::optional<Entry> entry = Split(TakeLine(lines));
+    if (!entry) {
+      Log::Warning(file.empty() ? Format("Can't parse line {0}", index)
+                                : Format("Can't parse line {0} in file {1}", index, file));
+    } else if (const auto [kept, isNew] = _locDictionary.try_emplace(entry->key, entry->escapedText); !isNew) {
+      Log::Warning(Format("duplicate key {}{}{}. Value0: {}. Value1: {}", entry->key, file.empty() ? "" : " in ", file,
+                          Unescape(kept->second), Unescape(entry->escapedText)));
+    }
+  }
+}
+
+}  // namespace lk

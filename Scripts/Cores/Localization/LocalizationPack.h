@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Scripts/Cores/Localization/ILocalizationContainer.h"
+
+namespace lk {
+
+/// One language's texts, read from lines of the form `key;text`. A line that is no entry or repeats a key is logged as
+/// a warning and passed over.
+class LocalizationPack final : public ILocalizationContainer {
+ public:
+  static LocalizationPack FromLines(std::string lines);
+  /// A missing file or folder is logged as an error and gives an empty pack.
+  static LocalizationPack FromFile(const std::filesystem::path& filePath);
+  static LocalizationPack FromFolder(const std::filesystem::path& folder);
+
+  /// The text ends at a second semicolon, and `\n` in it breaks the line.
+  static bool TryParseKeyAndValue(std::string_view line, std::string& key, std::string& text);
+
+  /// Throws when the file cannot be read.
+  void AddFromFile(const std::filesystem::path& filePath);
+
+  int Count() const { return static_cast<int>(_locDictionary.size()); }
+  /// Warns of an unknown key.
+  std::string GetLoc(std::string_view key) const override;
+  bool TryGetLoc(std::string_view key, std::string& text) const;
+
+ private:
+  /// `file` names the source in warnings, and may be empty.
+  void AddLines(std::string source, std::string_view file);
+
+  std::vector<std::shared_ptr<const std::string>> _sources;
+  /// Views into the sources, still escaped: most texts are never asked for, and copying them all would slow the start.
+  std::unordered_map<std::string_view, std::string_view> _locDictionary;
+};
+
+}  // namespace lk

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Callback.h"
+#include "Engine/Serialization/Serializer.h"
+
+namespace lk {
+
+class GameSave;
+class Sprite;
+
+/// Also the first word of a slot folder's name.
+enum class SaveType { GameSave, Quick, Auto };
+enum class DataFormat { Binary, Json };
+
+/// One listed slot.
+struct GameSavePack {
+  std::shared_ptr<GameSave> Save;
+  /// Null when the slot has no readable picture.
+  std::shared_ptr<Sprite> ScreenCapture;
+  int Page = 0;
+  int Index = -1;
+};
+
+/// The files of the persistent folder: save slots, the quick and auto rings, and the application's own files.
+/// Nothing is cached, and no failure or kill in the middle of a write loses what was there before.
+namespace SaveUtility {
+
+using Path = std::filesystem::path;
+
+/// The size of the quick ring and of the auto ring.
+inline constexpr int kMaxSlots = 10;
+
+Path GetSaveFolder(SaveType type);
+Path GenerateDirectoryPath(SaveType type, int index, int page);
+/// A folder that is not named like a slot gives page 0 and index -1.
+void ParseIndexAndPage(const Path& path, int& page, int& index);
+
+/// These throw when the save was not made. The thumbnail follows at the end of the frame.
+void SaveGame(const GameSave& save, SaveType saveType, int index, int page);
+/// Writes the newest slot of a ring, and only then drops its oldest.
+void SpecialSave(const GameSave& save, SaveType type);
+void RemoveSaveGame(SaveType saveType, int index, int page);
+
+// A save that cannot be read is logged as an error and gives null.
+std::shared_ptr<GameSave> GetSaveByPath(const Path& path);
+std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath);
+std::shared_ptr<GameSave> GetLastQuickSave();
+/// The most recently written save of any kind.
+std::shared_ptr<GameSave> GetLastSave();
+std::shared_ptr<Sprite> GetSpriteByPath(const Path& path);
+std::vector<GameSavePack> GetSaves(SaveType type);
+
+bool IsHaveManualSave();
+bool IsHaveAutoSave();
+
+/// Deletes the loose files in the manual saves' folder; the slots stay.
+void ClearSaves();
+void ClearData(const Path& path);
+
+Bytes Encode(const Node& record, DataFormat format);
+Node Decode(ByteView data, DataFormat format);
+
+template <class T>
+Bytes Serialize(const T& record, DataFormat format = DataFormat::Binary) {
+  return Encode(Serializer::ToNode(record), format);
+}
+
+/// Throws DataError on damaged data.
+template <class T>
+T Deserialize(ByteView data, DataFormat format = DataFormat::Binary) {
+  return Serializer::FromNode<T>(Decode(data, format),
+                                 format == DataFormat::Binary ? Reader::Form::Binary : Reader::Form::Json);
+}
+
+/// No data gives a new record.
+template <class T>
+T DeserializeOrDefault(ByteView data, DataFormat format = DataFormat::Binary) {
+  return data.empty() ? T() : Deserialize<T>(data, format);
+}
+
+void WriteDataFile(ByteView data, const Path& path);
+void ReadDataFile(const Path& path, const Callback<void(ByteView)>& read);
+
+/// A failure is logged and thrown on; the old file stays whole.
+template <class T>
+void SaveCustomDataFile(const T& record, const Path& path, DataFormat format) {
+  WriteDataFile(Serialize(record, format), path);
+}
+
+/// Never fails: a file that is missing or cannot be read gives a new record. Only one whose content is broken is
+/// deleted.
+template <class T>
+T TryLoadCustomDataFile(const Path& path, DataFormat format) {
+  T record{};
+  ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); });
+  return record;
+}
+
+}  // namespace SaveUtility
+}  // namespace lk

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Event.h"
+
+namespace lk {
+
+/// The player's preferences, which hold for every game. GameSettingsCore owns the current record.
+class GameSettings final : public virtual Object {
+ public:
+  /// Raised by the volumes and the text settings, whether or not the value is a new one.
+  Event<> OnValueChangedEvent;
+  Event<> OnLocChangedEvent;
+
+  /// The volumes run from 0 to 100.
+  int MusicVolume() const { return _musicVolume; }
+  void SetMusicVolume(int value) { Change(_musicVolume, value); }
+  int SfxVolume() const { return _sfxVolume; }
+  void SetSfxVolume(int value) { Change(_sfxVolume, value); }
+
+  int SymbolsPerSecond() const { return _symbolsPerSecond; }
+  void SetSymbolsPerSecond(int value) { Change(_symbolsPerSecond, value); }
+  int FontSize() const { return _fontSize; }
+  void SetFontSize(int value) { Change(_fontSize, value); }
+  /// The opacity of the dialog text box, kept within 0 to 100.
+  int FontAlpha() const { return _fontAlpha; }
+  void SetFontAlpha(int value);
+
+  /// The language id; empty until one has been chosen.
+  const std::string& Localization() const { return _localization; }
+  void SetLocalization(const std::string& value);
+
+  int TargetFPS() const { return _targetFps; }
+  void SetTargetFPS(int value);
+  /// Only a record of the window's mode: setting it switches nothing.
+  bool IsFullscreen() const;
+  void SetFullscreen(bool value) { _isFullscreen = value; }
+
+  bool IsCensored() const { return _isCensored; }
+  void SetCensored(bool value) { _isCensored = value; }
+  bool IntroWasShow() const { return _introWasShow; }
+  void SetIntroWasShow(bool value) { _introWasShow = value; }
+  int LastSavePage() const { return _lastSavePage; }
+  void SetLastSavePage(int value) { _lastSavePage = value; }
+
+  /// Hands the values to the engine and the listeners.
+  void Apply();
+  /// The stored values, without the listeners.
+  GameSettings Clone() const;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Change(int& field, int value);
+
+  int _musicVolume = 60;
+  int _sfxVolume = 60;
+  int _targetFps = 60;
+  int _symbolsPerSecond = 160;
+  int _fontSize = 34;
+  int _fontAlpha = 70;
+  std::string _localization;
+  bool _isFullscreen = false;
+  bool _introWasShow = false;
+  bool _isCensored = false;
+  int _lastSavePage = 0;
+};
+
+}  // namespace lk

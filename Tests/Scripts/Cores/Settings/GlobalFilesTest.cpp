@@ -1,0 +1,80 @@
+#include "Engine/Core/ScopeExit.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Settings/GlobalCacheCore.h"
+#include "Tests/Support/ServicesTest.h"
+
+namespace lk {
+namespace {
+
+using GlobalFilesTest = ServicesTest;
+
+GameSettings StoredSettings() { return Serializer::FromJson<GameSettings>(Files::Read(GameSettingsCore::SavePath())); }
+
+TEST_F(GlobalFilesTest, SettingsAreWrittenAtTheFirstStartAndComeBackAtTheNext) {
+  Start();
+  EXPECT_EQ(GameSettingsCore::SavePath(), folder.Path() / "lanternkeep/GlobalData/settings.ini");
+  EXPECT_EQ(StoredSettings().SymbolsPerSecond(), 160);
+  EXPECT_EQ(StoredSettings().Localization(), "");
+
+  Settings().SetMusicVolume(25);
+  Settings().SetTargetFPS(30);
+  root->GetPart<GameSettingsCore>()->ApplyGameSettings(Hold(Settings()));
+  Application::SetTargetFrameRate(-1);
+  Start();
+  EXPECT_EQ(Settings().MusicVolume(), 25);
+  EXPECT_EQ(Settings().Clone().Localization(), "english");
+  EXPECT_EQ(Application::TargetFrameRate(), 30);
+}
+
+TEST_F(GlobalFilesTest, SettersRaiseTheirEventsAndOpacityStaysAPercentage) {
+  Files::WriteAtomic(GameSettingsCore::SavePath(), R"({"_fontAlpha": 900})");
+  Start();
+  EXPECT_EQ(Settings().FontAlpha(), 100);
+  EXPECT_EQ(Settings().FontSize(), 34);
+
+  std::string events;
+  Settings().OnValueChangedEvent.Add(root.Get(), [&] { events += 'v'; });
+  Settings().OnLocChangedEvent.Add(root.Get(), [&] { events += 'l'; });
+  Settings().SetFontAlpha(-5);
+  for (const char* language : {"", "english", "russian"}) Settings().SetLocalization(language);
+  EXPECT_EQ(Settings().FontAlpha(), 0);
+  EXPECT_EQ(events, "vl");
+}
+
+TEST_F(GlobalFilesTest, BrokenFilesGiveWayToDefaults) {
+  Files::WriteAtomic(GameSettingsCore::SavePath(), "volume = 11");
+  Files::WriteAtomic(GlobalCacheCore::SavePath(), "noise");
+  Start();
+  EXPECT_EQ(std::ranges::count(log.Entries(), LogLevel::Error, &LogEntry::level), 2);
+  log.Take("");
+  EXPECT_EQ(StoredSettings().MusicVolume(), 60);
+  EXPECT_FALSE(Files::IsFile(GlobalCacheCore::SavePath()));
+}
+
+TEST_F(GlobalFilesTest, AFullDiskStopsNeitherTheStartNorLosesTheSettings) {
+  Files::WriteAtomic(GameSettingsCore::SavePath(), R"({"_sfxVolume": 7})");
+  Files::SetStepGuard([](FileStep step, const Files::Path&) {
+    return step == FileStep::Write ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+  });
+  const ScopeExit restore([] { Files::SetStepGuard({}); });
+  Start();
+  EXPECT_EQ(Settings().SfxVolume(), 7);
+  EXPECT_THROW(root->GetPart<GameSettingsCore>()->SaveSettings(), FileError);
+  EXPECT_EQ(log.Take("No space left"), 2);
+  EXPECT_EQ(StoredSettings().SfxVolume(), 7);
+}
+
+TEST_F(GlobalFilesTest, ADialogIsRememberedInLaterRunsOnceTheCacheIsSaved) {
+  Start();
+  root->GetPart<GlobalCacheCore>()->OnDialogShow("mira.greeting");
+  root->GetPart<GlobalCacheCore>()->SaveCache();
+  root->GetPart<GlobalCacheCore>()->OnDialogShow("bram.greeting");
+  Start();
+  EXPECT_TRUE(root->GetPart<GlobalCacheCore>()->IsDialogWasShow("mira.greeting"));
+  EXPECT_FALSE(root->GetPart<GlobalCacheCore>()->IsDialogWasShow("bram.greeting"));
+}
+
+}  // namespace
+}  // namespace lk
