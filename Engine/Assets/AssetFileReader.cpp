@@ -18,6 +18,14 @@ bool IsObjectField(std::string_view key) {
   return std::ranges::find(kFields, key) != kFields.end();
 }
 
+Object* MatchKindOn(const SceneObject& object, std::string_view kind, TypeFilter filter) {
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    if (Kinds::NameOf(typeid(component)) == kind && filter.accepts(component)) return &component;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 AssetFile AssetFileReader::Read(const Node& root) && {
@@ -100,9 +108,11 @@ Component& AssetFileReader::ComponentFor(const Node& entry, SceneObject& object)
 
 Object* AssetFileReader::ResolveObject(const Node& node, TypeFilter filter) {
   if (!_current || node.type == Node::Type::Null) return Reader::ResolveObject(node, filter);
-  const Ref<SceneObject> object = FindNearest(ReadText(node));
+  const std::string_view text = ReadText(node);
+  const size_t colon = text.find(':');
+  const Ref<SceneObject> object = FindNearest(text.substr(0, colon));
   if (!object) Fail(node, Format("there is no object named \"{}\"", node.text));
-  Object* match = MatchOn(*object, filter);
+  Object* match = colon == text.npos ? MatchOn(*object, filter) : MatchKindOn(*object, text.substr(colon + 1), filter);
   if (!match) Fail(node, Format("\"{}\" has no {}", node.text, TypeName(*filter.type)));
   return match;
 }

@@ -51,6 +51,8 @@ Task<> LoadAll(TStates&& states) {
   return WhenAll(std::move(loads));
 }
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): pruning the caller's collection is the point.
+
 /// Also drops the states whose asset is gone. The list must outlive the task.
 template <class TState>
 Task<> LoadAll(std::vector<std::shared_ptr<TState>>& states) {
@@ -64,5 +66,7 @@ Task<> LoadAll(OrderedMap<std::shared_ptr<TState>, TValue>& states) {
   co_await LoadAll(std::views::keys(states));
   states.RemoveIf([](const auto& entry) { return !entry.first || !entry.first->GetAsset(); });
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace lk::SaveExtensions

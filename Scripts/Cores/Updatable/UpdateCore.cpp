@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Physics/Physics.h"
 #include "Scripts/Framework/Pools/CacheList.h"
 
 namespace lk::UpdateCore {
@@ -52,7 +53,10 @@ Controller* GetController(TickOrder order) {
   return index < Controllers().size() ? &Controllers()[index] : nullptr;
 }
 
-void ChangeGameState(GameState state) { currentState = state; }
+void ChangeGameState(GameState state) {
+  Physics::SetSimulationMode(state == GameState::RegularGameplay ? SimulationMode::FixedStep : SimulationMode::Script);
+  currentState = state;
+}
 
 void Tick(float delta) {
   const GameState state = currentState;

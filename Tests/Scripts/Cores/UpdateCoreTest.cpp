@@ -1,6 +1,7 @@
 #include "Scripts/Cores/Updatable/UpdateCore.h"
 
 #include "Engine/Core/Callback.h"
+#include "Engine/Physics/Physics.h"
 #include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -41,6 +42,7 @@ TEST_F(UpdateCoreTest, TheStateChoosesTheGroupsAndAWarmFrameAllocatesNothing) {
   for (const auto& [state, expected] : {std::pair{Loading, "i"}, {UI, "iu"}, {None, ""}, {RegularGameplay, "iuc"}}) {
     UpdateCore::ChangeGameState(state);
     EXPECT_EQ(Frame(), expected);
+    EXPECT_EQ(Physics::GetSimulationMode() == SimulationMode::FixedStep, state == RegularGameplay);
   }
   const AllocationCounter allocations;
   Frame();

@@ -1,0 +1,87 @@
+#include "Scripts/Framework/UI/UIRoot.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Scripts/Cores/Audio/AudioCoreExtension.h"
+#include "Scripts/Cores/Input/InputCoreShortcuts.h"
+#include "Scripts/Cores/Updatable/UpdateCore.h"
+#include "Scripts/Framework/Collections/RandomPickers.h"
+#include "Scripts/Framework/UI/ISavablePage.h"
+#include "Scripts/Framework/UI/PagesSettings.h"
+
+namespace lk {
+
+void UIRoot::Close(Ref<PanelBase> page) {
+  if (page && page->IsActive() && std::erase(_activePages, page) > 0) page->Deactivate();
+}
+
+void UIRoot::CloseAll() {
+  while (IsAnyOpen()) {
+    const Ref<PanelBase> top = _activePages.back();
+    Close(top);
+    if (IsAnyOpen() && _activePages.back() == top) {
+      Log::Error("Can't close all panels", top.Get());
+      return;
+    }
+  }
+}
+
+std::vector<std::shared_ptr<IPanelSaveState>> UIRoot::GetSaveState() const {
+  auto pages = CacheList<Ref<PanelBase>>::Get(_activePages);
+  std::ranges::sort(pages, {}, [](const Ref<PanelBase>& page) { return page->Owner().SiblingIndex(); });
+  std::vector<std::shared_ptr<IPanelSaveState>> states;
+  for (const Ref<PanelBase>& page : pages) {
+    const auto savable = page.As<ISavablePage>();
+    if (auto state = savable ? savable->GetSaveState() : nullptr) states.push_back(std::move(state));
+  }
+  return states;
+}
+
+void UIRoot::Tick(float delta) {
+  if (!IsAnyOpen()) return;
+  const Ref<PanelBase> top = _activePages.back();
+  // An error that got out would drop the root from the frame loop, and with it every panel for the rest of the game.
+  Log::Guarded(top.Get(), [&] {
+    if (InputCoreShortcuts::IsPressedThisFrame(_closeAction, this) && top->IsCloseByEscape()) {
+      InputCoreShortcuts::Use(_closeAction, this);
+      Close(top);
+    } else {
+      top->Tick(delta);
+    }
+  });
+}
+
+void UIRoot::Describe(Fields& fields) {
+  fields("_pages", _pages);
+  fields("_closeAction", _closeAction);
+  fields("_openSounds", _openSounds);
+}
+
+void UIRoot::Enable() {
+  if (!std::exchange(_hasPages, true)) CreatePages();
+  Holder().Enable();
+  UpdateCore::Add(this);
+}
+
+void UIRoot::Disable() {
+  UpdateCore::Remove(this);
+  Holder().Disable();
+}
+
+void UIRoot::CreatePages() {
+  for (const Template<PanelBase>& page : _pages->Pages()) Holder().AddAllIn(*Instantiate(page->Owner(), Owner()));
+}
+
+PanelBase& UIRoot::InsertPage(Ref<PanelBase> page, const std::type_info& type) {
+  if (!page) throw std::invalid_argument("No page provides the panel " + TypeName(type));
+  page->FinishHide();
+  std::erase(_activePages, page);
+  _activePages.push_back(page);
+  if (page->IsPlaySound()) AudioCoreExtension::PlayOneShot(GetRandomOrDefault(_openSounds), this);
+  return *page;
+}
+
+}  // namespace lk
