@@ -13,9 +13,10 @@ void FxTester::Launch() {
   _projectile->SetPosition(_from);
   for (const auto& emitter : _projectile->GetComponentsInChildren<ParticleEmitter>()) emitter->Clear();
   _projectile->SetActive(true);
-  _moveTween = Tweens::Move(_projectile, _to, Distance(_from, _to) / _velocity)
-                   .SetEase(_ease)
-                   .OnComplete(Bind(this, [this] { _hitFx->SetActive(true); }));
+  _moveTween =
+      Tweens::Move(_projectile, _to, Distance(_from, _to) / _velocity).SetEase(_ease).OnComplete(Bind(this, [this] {
+        _hitFx->SetActive(true);
+      }));
 }
 
 void FxTester::Describe(Fields& fields) {

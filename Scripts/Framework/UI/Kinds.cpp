@@ -10,7 +10,9 @@
 namespace lk {
 namespace {
 
-const KindList<UIRoot, PagesSettings, MoveAndFadeAnimation, ScaleAndFadeAnimation, DecorationButton, ButtonDecorator, PointerHandler, ChangeImgColor, ChangeSprite, ChangeFontColor, ChangeComponentActive> kKinds;
+const KindList<UIRoot, PagesSettings, MoveAndFadeAnimation, ScaleAndFadeAnimation, DecorationButton, ButtonDecorator,
+               PointerHandler, ChangeImgColor, ChangeSprite, ChangeFontColor, ChangeComponentActive>
+    kKinds;
 
 }  // namespace
 }  // namespace lk
