@@ -24,7 +24,9 @@ void Paint(DrawList& list, const Graphic& graphic, const Inherited& inherited) {
   const Rect& rect = graphic.Rectangle().SettledRect();
   const Affine& toWorld = graphic.Owner().LocalToWorld();
   if (inherited.clip) {
-    if (!inherited.clip->Overlaps(BoundsOf(rect, toWorld))) return;
+    // Only height tells what is out of sight: a line that does not wrap runs on beyond its rectangle.
+    const Rect visible = inherited.clip->Intersection(BoundsOf(rect, toWorld));
+    if (inherited.clip->IsEmpty() || visible.Height() <= 0) return;
     list.SetTransform({});
     list.PushClip(*inherited.clip);
   }

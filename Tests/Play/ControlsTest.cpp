@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Input/ScreenKeyboard.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -159,9 +160,12 @@ TEST_F(Controls, AnInputFieldEditsByCharacterAndKeepsItsCaretInSight) {
   EXPECT_FALSE(TriggersAction(Key::J));
 
   Press(Key::End);
+  const auto drawn = [] { return Application::Current().LastDrawList().Vertices().size(); };
+  const size_t drawnBefore = drawn();
   Type("\n\xFF" + std::string(100, 'W'));
   EXPECT_EQ(field.Text(), "<b>Кира" + std::string(33, 'W'));
   EXPECT_TRUE(field.Rectangle().WorldBounds().Contains(Find("Caret")->Position()));
+  EXPECT_GT(drawn(), drawnBefore) << "text that has slid along is still drawn";
   Screenshot("controls-typing");
 
   std::string submitted;
