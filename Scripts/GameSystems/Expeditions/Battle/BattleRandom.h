@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+#include "Engine/Core/Random.h"
+#include "Scripts/Framework/Pools/CacheList.h"
+
+namespace lk {
+
+// A battle replays from its seed, so the number and order of these draws must never change.
+
+/// From 0 to 99.
+inline int RollPercent(Random& random) { return random.Next(0, 100); }
+
+/// Draws a key for each item, in order, and sorts the items by it. Equal keys keep their order.
+template <class T>
+void OrderByDraws(std::vector<T>& items, Random& random) {
+  auto keyed = CacheList<std::pair<int, T>>::Get();
+  for (T& item : items) keyed.emplace_back(random.Next(), std::move(item));
+  std::ranges::stable_sort(keyed, {}, &std::pair<int, T>::first);
+  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
+}
+
+/// What `OrderByDraws` would put first; null when there are no items.
+template <class T>
+T* PickByDraws(const std::vector<T*>& items, Random& random) {
+  T* picked = nullptr;
+  int smallest = std::numeric_limits<int>::max();
+  for (T* item : items) {
+    if (const int key = random.Next(); key < smallest) {
+      smallest = key;
+      picked = item;
+    }
+  }
+  return picked;
+}
+
+}  // namespace lk

@@ -1,0 +1,12 @@
+#include "Engine/Serialization/Kinds.h"
+#include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
+
+namespace lk {
+
+namespace {
+
+const KindList<LootItem> kKinds;
+
+}  // namespace
+
+}  // namespace lk
