@@ -14,13 +14,20 @@ constexpr bool NeedsTargetValue(MathEqualityLogic logic) { return logic >= MathE
 
 inline bool IsPass(MathEqualityLogic logic, int targetValue, int checkedValue) {
   switch (logic) {
-    case MathEqualityLogic::Has: return checkedValue != 0;
-    case MathEqualityLogic::DoesNot: return checkedValue == 0;
-    case MathEqualityLogic::Equals: return checkedValue == targetValue;
-    case MathEqualityLogic::Greater: return checkedValue > targetValue;
-    case MathEqualityLogic::GreaterOrEquals: return checkedValue >= targetValue;
-    case MathEqualityLogic::Less: return checkedValue < targetValue;
-    case MathEqualityLogic::LessOrEquals: return checkedValue <= targetValue;
+    case MathEqualityLogic::Has:
+      return checkedValue != 0;
+    case MathEqualityLogic::DoesNot:
+      return checkedValue == 0;
+    case MathEqualityLogic::Equals:
+      return checkedValue == targetValue;
+    case MathEqualityLogic::Greater:
+      return checkedValue > targetValue;
+    case MathEqualityLogic::GreaterOrEquals:
+      return checkedValue >= targetValue;
+    case MathEqualityLogic::Less:
+      return checkedValue < targetValue;
+    case MathEqualityLogic::LessOrEquals:
+      return checkedValue <= targetValue;
   }
   ThrowUnknown(logic);
 }

@@ -8,4 +8,8 @@ void HandledException(std::string_view mess, const Object* context) {
   Log::Warning(Format("<color=#{0}>[catch]:</color> {1}", "FFEB04", mess), context);
 }
 
+void HandledException(const std::exception& error, const Object* context) {
+  HandledException(Log::TextOf(error), context);
+}
+
 }  // namespace lk::MyException

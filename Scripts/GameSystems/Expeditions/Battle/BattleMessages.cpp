@@ -46,11 +46,16 @@ int AmountModifiers::Modify(int amount) const {
 
 void RoundEndMessage::Send() { MessageSystem<RoundEndMessage>::SendMessage(*Pool<RoundEndMessage>::Get()); }
 
-void TurnBeginMessage::Send(CreatureModel& creature) { CreatureBus<TurnBeginMessage>::SendMessage(creature, *Pool<TurnBeginMessage>::Get()); }
+void TurnBeginMessage::Send(CreatureModel& creature) {
+  CreatureBus<TurnBeginMessage>::SendMessage(creature, *Pool<TurnBeginMessage>::Get());
+}
 
-void TurnEndMessage::Send(CreatureModel& creature) { CreatureBus<TurnEndMessage>::SendMessage(creature, *Pool<TurnEndMessage>::Get()); }
+void TurnEndMessage::Send(CreatureModel& creature) {
+  CreatureBus<TurnEndMessage>::SendMessage(creature, *Pool<TurnEndMessage>::Get());
+}
 
-int BeforeHitMessage::Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags, const IEffectReason* reason) {
+int BeforeHitMessage::Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags,
+                           const IEffectReason* reason) {
   const auto message = RentHit<BeforeHitMessage>(damage, group, tags, reason);
   SendBetween(source, target, *message);
   return message->Modify(message->Dmg);
@@ -58,7 +63,8 @@ int BeforeHitMessage::Send(CreatureModel& source, CreatureModel& target, int dam
 
 void BeforeHitMessage::Clean() { Reset<IHitMessage, IHaveNodesMessage, AmountModifiers>(*this); }
 
-void AfterHitMessage::Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags, const IEffectReason* reason) {
+void AfterHitMessage::Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags,
+                           const IEffectReason* reason) {
   SendBetween(source, target, *RentHit<AfterHitMessage>(damage, group, tags, reason));
 }
 
@@ -82,7 +88,8 @@ void UseCardMessage::Send(CardItem& card) {
 
 Ref<CreatureModel> UseCardMessage::Owner() const { return Card->Owner(); }
 
-OnAddBuffMessage::Verdict OnAddBuffMessage::Send(CreatureModel& source, CreatureModel& target, const BuffSettings& buff, BuffActionLogic logic, int count) {
+OnAddBuffMessage::Verdict OnAddBuffMessage::Send(CreatureModel& source, CreatureModel& target, const BuffSettings& buff,
+                                                 BuffActionLogic logic, int count) {
   const auto message = Pool<OnAddBuffMessage>::Get();
   message->Buff = buff;
   message->Logic = logic;

@@ -60,22 +60,30 @@ class TurnEndMessage final : public IContextMessage<CreatureModel> {
   void Clean() override {}
 };
 
-class BeforeHitMessage final : public IContextMessage<CreatureModel>, public IHitMessage, public IHaveNodesMessage, public AmountModifiers {
+class BeforeHitMessage final : public IContextMessage<CreatureModel>,
+                               public IHitMessage,
+                               public IHaveNodesMessage,
+                               public AmountModifiers {
  public:
   /// Gives the damage as the listeners left it.
-  static int Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags, const IEffectReason* reason);
+  static int Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags,
+                  const IEffectReason* reason);
   void Clean() override;
 };
 
 /// `Dmg` is the damage that landed.
 class AfterHitMessage final : public IContextMessage<CreatureModel>, public IHitMessage, public IHaveNodesMessage {
  public:
-  static void Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags, const IEffectReason* reason);
+  static void Send(CreatureModel& source, CreatureModel& target, int damage, NodesGroup& group, GameTags tags,
+                   const IEffectReason* reason);
   void Clean() override;
 };
 
 /// Buffs can listen to it, but no rule of the battle sends it.
-class BeforeArmorMessage final : public IContextMessage<CreatureModel>, public ISourceTargetMessage, public IHaveNodesMessage, public AmountModifiers {
+class BeforeArmorMessage final : public IContextMessage<CreatureModel>,
+                                 public ISourceTargetMessage,
+                                 public IHaveNodesMessage,
+                                 public AmountModifiers {
  public:
   static int Send(CreatureModel& source, CreatureModel& target, int amount, NodesGroup& group);
   void Clean() override;
@@ -101,7 +109,8 @@ class OnAddBuffMessage final : public IContextMessage<CreatureModel> {
     int Count = 0;
   };
 
-  static Verdict Send(CreatureModel& source, CreatureModel& target, const BuffSettings& buff, BuffActionLogic logic, int count);
+  static Verdict Send(CreatureModel& source, CreatureModel& target, const BuffSettings& buff, BuffActionLogic logic,
+                      int count);
   void Clean() override;
 
   Ref<CreatureModel> Source;

@@ -23,13 +23,15 @@ std::vector<BuffPreset> GetTempBuffs(PlayerState& player) {
 std::vector<BuffPreset> TakeHeroBuffs(PlayerState& player) {
   std::vector<BuffPreset> presets = GetTempBuffs(player);
   // The first round takes one off a buff that counts rounds before the hero has acted.
-  for (const auto& worn : player.Stats.ItemsBuffs) presets.push_back({worn->GetAsset(), SaturatingAdd(worn->Count(), 1)});
+  for (const auto& worn : player.Stats.ItemsBuffs)
+    presets.push_back({worn->GetAsset(), SaturatingAdd(worn->Count(), 1)});
   return presets;
 }
 
 }  // namespace
 
-BattleModel& BattleModel::CreateBattle(Ref<IBattleViewProvider> viewProvider, PlayerState& player, LogCallback log, std::shared_ptr<BattleData> data) {
+BattleModel& BattleModel::CreateBattle(Ref<IBattleViewProvider> viewProvider, PlayerState& player, LogCallback log,
+                                       std::shared_ptr<BattleData> data) {
   Clear();
   _data = std::move(data);
   _log = std::move(log);
@@ -57,10 +59,12 @@ void BattleModel::SpawnPlayer(PlayerState& player) {
 void BattleModel::SpawnCreature(const BattleAICreature& settings, BattleSide side) { AddEnemy(settings, side, true); }
 
 void BattleModel::AddEnemy(const BattleAICreature& settings, BattleSide side, bool isSummoned) {
-  if (const auto position = _state.TryGetEmptyPosition(side)) AddCreature(std::make_shared<CreatureModel>(*this, settings), settings, *position, side, isSummoned);
+  if (const auto position = _state.TryGetEmptyPosition(side))
+    AddCreature(std::make_shared<CreatureModel>(*this, settings), settings, *position, side, isSummoned);
 }
 
-void BattleModel::AddCreature(const std::shared_ptr<CreatureModel>& creature, const CreatureSettings& settings, int position, BattleSide side, bool isSummoned) {
+void BattleModel::AddCreature(const std::shared_ptr<CreatureModel>& creature, const CreatureSettings& settings,
+                              int position, BattleSide side, bool isSummoned) {
   creature->Place(side, position);
   _state.SetCreature(side, position, creature.get());
   _creatures.push_back(creature);
@@ -107,7 +111,9 @@ CreatureList BattleModel::GuidsToCreatures(std::span<const std::string> guids) c
 
 Rented<NodesGroup> BattleModel::NewGroup() const { return NodesGroup::Get(ViewProvider().IsSilent()); }
 
-void BattleModel::UseItem(CardItem& card, CreatureModel& caster, std::span<const std::string> targetGuids) { UseItem(card, caster, GuidsToCreatures(targetGuids)); }
+void BattleModel::UseItem(CardItem& card, CreatureModel& caster, std::span<const std::string> targetGuids) {
+  UseItem(card, caster, GuidsToCreatures(targetGuids));
+}
 
 void BattleModel::UseItem(CardItem& card, CreatureModel& caster, Creatures targets) {
   const CreatureList chosen = Distinct(targets);

@@ -26,7 +26,8 @@ class BattleModel final : public APart<ExpeditionModel>, public IModelOrigin<Bat
   static constexpr int kMaxUnattendedRounds = 50;
 
   /// Places both sides and uses up one battle of each of the run's temporary buffs. Starts nothing.
-  BattleModel& CreateBattle(Ref<IBattleViewProvider> viewProvider, PlayerState& player, LogCallback log, std::shared_ptr<BattleData> data);
+  BattleModel& CreateBattle(Ref<IBattleViewProvider> viewProvider, PlayerState& player, LogCallback log,
+                            std::shared_ptr<BattleData> data);
   void StartBattle();
 
   /// Targets that have left the battle are dropped; without any, nothing happens.
@@ -64,7 +65,8 @@ class BattleModel final : public APart<ExpeditionModel>, public IModelOrigin<Bat
  private:
   void SpawnPlayer(PlayerState& player);
   void AddEnemy(const BattleAICreature& settings, BattleSide side, bool isSummoned);
-  void AddCreature(const std::shared_ptr<CreatureModel>& creature, const CreatureSettings& settings, int position, BattleSide side, bool isSummoned);
+  void AddCreature(const std::shared_ptr<CreatureModel>& creature, const CreatureSettings& settings, int position,
+                   BattleSide side, bool isSummoned);
   void RemoveCreature(CreatureModel& creature);
   void Clear();
   CreatureList Fighting() const;

@@ -14,7 +14,9 @@ CreatureList BattleModelState::Side(BattleSide side) const {
 
 CreatureList BattleModelState::GetAlliesFor(const CreatureModel& creature) const { return Side(creature.Side()); }
 
-CreatureList BattleModelState::GetEnemiesFor(const CreatureModel& creature) const { return creature.Side() == BattleSide::Left ? RightSide() : LeftSide(); }
+CreatureList BattleModelState::GetEnemiesFor(const CreatureModel& creature) const {
+  return creature.Side() == BattleSide::Left ? RightSide() : LeftSide();
+}
 
 void BattleModelState::SetCreature(BattleSide side, int position, CreatureModel* creature) {
   (side == BattleSide::Left ? _leftSide : _rightSide).at(static_cast<size_t>(position)) = creature;

@@ -9,7 +9,9 @@ namespace lk {
 namespace {
 
 /// Enemies before the squad, and the hero before the companions.
-int TurnRank(const CreatureModel& creature) { return (creature.Side() == BattleSide::Left ? 2 : 0) + (creature.IsMainCreature() ? 0 : 1); }
+int TurnRank(const CreatureModel& creature) {
+  return (creature.Side() == BattleSide::Left ? 2 : 0) + (creature.IsMainCreature() ? 0 : 1);
+}
 
 constexpr int kTurnRanks = 4;
 
@@ -75,7 +77,8 @@ void BattleModel::PrepareRoundCreatures() {
 
   _roundCreatures.clear();
   for (int rank = 0; rank < kTurnRanks; ++rank) {
-    std::ranges::copy_if(acting, std::back_inserter(_roundCreatures), [rank](const CreatureModel* creature) { return TurnRank(*creature) == rank; });
+    std::ranges::copy_if(acting, std::back_inserter(_roundCreatures),
+                         [rank](const CreatureModel* creature) { return TurnRank(*creature) == rank; });
   }
 }
 

@@ -12,13 +12,21 @@
 
 namespace lk {
 
-CreatureModel::CreatureModel(BattleModel& battle, std::string name, int health, GameTags tags, std::span<const BuffPreset> startBuffs)
-    : _battle(battle), _guid(NewGuid()), _name(std::move(name)), _tags(tags), _maxHealth(health), _health(std::max(health, 0)), _buffs(std::make_shared<BuffsManager>()) {
+CreatureModel::CreatureModel(BattleModel& battle, std::string name, int health, GameTags tags,
+                             std::span<const BuffPreset> startBuffs)
+    : _battle(battle),
+      _guid(NewGuid()),
+      _name(std::move(name)),
+      _tags(tags),
+      _maxHealth(health),
+      _health(std::max(health, 0)),
+      _buffs(std::make_shared<BuffsManager>()) {
   Add(_buffs);
   for (const BuffPreset& preset : startBuffs) _buffs->ChangeCount(preset.Buff.Get(), *this, preset.Count);
 }
 
-CreatureModel::CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name, std::span<const BuffPreset> startBuffs)
+CreatureModel::CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name,
+                             std::span<const BuffPreset> startBuffs)
     : CreatureModel(battle, std::move(name), settings.MaxHealth(), settings.Tags(), startBuffs) {
   _isMainCreature = settings.IsMainCreature();
   _behaviour = std::make_shared<PlayerAI>(*this, settings.Abilities());
@@ -26,7 +34,9 @@ CreatureModel::CreatureModel(BattleModel& battle, const BattlePlayerCreature& se
 }
 
 CreatureModel::CreatureModel(BattleModel& battle, const BattleAICreature& settings)
-    : CreatureModel(battle, settings.UnitName(), RoundToInt(battle.EnemyHealthMod() * static_cast<float>(settings.MaxHealth())), settings.Tags(), settings.StartBuffs()) {
+    : CreatureModel(battle, settings.UnitName(),
+                    RoundToInt(battle.EnemyHealthMod() * static_cast<float>(settings.MaxHealth())), settings.Tags(),
+                    settings.StartBuffs()) {
   _behaviour = std::make_shared<BaseAI>(settings);
   Add(_behaviour);
 }
@@ -37,10 +47,14 @@ float CreatureModel::MeasureHealth(HealthMeasure measure) const {
   const auto health = static_cast<float>(_health);
   const auto max = static_cast<float>(_maxHealth);
   switch (measure) {
-    case HealthMeasure::Current: return health;
-    case HealthMeasure::Max: return max;
-    case HealthMeasure::Percent: return health / max * 100;
-    case HealthMeasure::PercentDevide100: return health / max;
+    case HealthMeasure::Current:
+      return health;
+    case HealthMeasure::Max:
+      return max;
+    case HealthMeasure::Percent:
+      return health / max * 100;
+    case HealthMeasure::PercentDevide100:
+      return health / max;
   }
   ThrowUnknown(measure);
 }
@@ -65,7 +79,8 @@ std::optional<IntentionInfo> CreatureModel::Intention() const {
   return enemy ? enemy->Intention() : std::nullopt;
 }
 
-void CreatureModel::DealDamage(CreatureModel& source, int damage, int /*pureDamage*/, GameTags tags, NodesGroup& group, const IEffectReason* reason) {
+void CreatureModel::DealDamage(CreatureModel& source, int damage, int /*pureDamage*/, GameTags tags, NodesGroup& group,
+                               const IEffectReason* reason) {
   const int landed = BeforeHitMessage::Send(source, *this, damage, group, tags, reason);
   SetHealth(SaturatingSubtract(_health, landed));
   group.Join<OnStatsUpdateNode>(*this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Random.h"
+#include "Scripts/Framework/PartSystem/APart.h"
 #include "Scripts/Framework/PartSystem/IModelOrigin.h"
 #include "Scripts/Framework/Values/BoolCounter.h"
 #include "Scripts/Framework/Values/ValueContainer.h"
@@ -37,7 +39,8 @@ enum class HealthMeasure { Current, Max, Percent, PercentDevide100 };
 /// One fighter, made of its buffs and one behaviour. Shared-owned by its battle and by the steps that show it.
 class CreatureModel final : public APart<BattleModel>, public IModelOrigin<CreatureModel> {
  public:
-  CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name, std::span<const BuffPreset> startBuffs);
+  CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name,
+                std::span<const BuffPreset> startBuffs);
   CreatureModel(BattleModel& battle, const BattleAICreature& settings);
 
   /// How views and card targets refer to this creature.
@@ -74,7 +77,8 @@ class CreatureModel final : public APart<BattleModel>, public IModelOrigin<Creat
   std::optional<IntentionInfo> Intention() const;
 
   /// Listeners may change the hit; one that ends up negative heals. The pure part has no effect.
-  void DealDamage(CreatureModel& source, int damage, int pureDamage, GameTags tags, NodesGroup& group, const IEffectReason* reason);
+  void DealDamage(CreatureModel& source, int damage, int pureDamage, GameTags tags, NodesGroup& group,
+                  const IEffectReason* reason);
   void DealHeal(CreatureModel& source, int amount, NodesGroup& group);
 
   void OnRound(NodesGroup& group);
@@ -86,7 +90,8 @@ class CreatureModel final : public APart<BattleModel>, public IModelOrigin<Creat
   void Disable() override { Holder().Disable(); }
 
  private:
-  CreatureModel(BattleModel& battle, std::string name, int health, GameTags tags, std::span<const BuffPreset> startBuffs);
+  CreatureModel(BattleModel& battle, std::string name, int health, GameTags tags,
+                std::span<const BuffPreset> startBuffs);
 
   Ref<BattleModel> _battle;
   std::string _guid;

@@ -36,8 +36,10 @@ class FakeBattleViewProvider : public IBattleViewProvider {
   void OnNewRound(NodesGroup& /*group*/) override {}
   void PlayGroup(NodesGroup& /*group*/) override {}
   void OnDialogBegin(const Asset<DialogSettings>& /*dialog*/) override {}
-  void UseItem(CreatureModel& /*source*/, Creatures /*targets*/, CardItem& /*card*/, NodesGroup& /*effects*/) override {}
-  void OnBuffTriggered(const std::string& /*creatureGuid*/, const std::string& /*buffGuid*/, NodesGroup& /*group*/) override {}
+  void UseItem(CreatureModel& /*source*/, Creatures /*targets*/, CardItem& /*card*/, NodesGroup& /*effects*/) override {
+  }
+  void OnBuffTriggered(const std::string& /*creatureGuid*/, const std::string& /*buffGuid*/,
+                       NodesGroup& /*group*/) override {}
   void OnBattleEnd(const std::shared_ptr<BattleData>& /*data*/) override {}
   bool IsSilent() const override { return true; }
 };

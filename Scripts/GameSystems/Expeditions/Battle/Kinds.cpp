@@ -5,7 +5,8 @@ namespace lk {
 
 namespace {
 
-const KindList<BattleAICreature, BattlePlayerCreature, CardsRewardGroup, LootItemsRewardGroup, ExpeditionBattleSettings> kKinds;
+const KindList<BattleAICreature, BattlePlayerCreature, CardsRewardGroup, LootItemsRewardGroup, ExpeditionBattleSettings>
+    kKinds;
 
 }  // namespace
 

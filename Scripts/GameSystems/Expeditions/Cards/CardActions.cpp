@@ -68,7 +68,8 @@ void RemoveBuff::Invoke(const UseItemContext& context, CreatureModel& target) co
   } else {
     auto candidates = buffs.OfType(_removeType);
     OrderByDraws(candidates, creature.GetRandom());
-    const int left = _countLogic == CountLogic::All ? static_cast<int>(candidates.size()) : Required(_count).GetValueInt(context, target);
+    const int left = _countLogic == CountLogic::All ? static_cast<int>(candidates.size())
+                                                    : Required(_count).GetValueInt(context, target);
     for (const BuffSettings* buff : candidates | std::views::take(std::max(left, 0))) buffs.RemoveBuff(buff);
   }
   context.Group->Append<BuffChanges>(creature);
@@ -95,7 +96,8 @@ void RndAction::Describe(Fields& fields) {
 }
 
 void ConditionalAction::Invoke(const UseItemContext& context, CreatureModel& target) const {
-  if (ConditionsPass(_logic, _conditions, context, target)) CardItem::SafeInvoke(_actions, context, target, context.Item);
+  if (ConditionsPass(_logic, _conditions, context, target))
+    CardItem::SafeInvoke(_actions, context, target, context.Item);
 }
 
 void ConditionalAction::Describe(Fields& fields) {
@@ -104,12 +106,15 @@ void ConditionalAction::Describe(Fields& fields) {
   fields("_actions", _actions);
 }
 
-void SummonCreature::Invoke(const UseItemContext& context, CreatureModel& /*target*/) const { context.Source.Battle()->SpawnCreature(*_summon, context.Source.Side()); }
+void SummonCreature::Invoke(const UseItemContext& context, CreatureModel& /*target*/) const {
+  context.Source.Battle()->SpawnCreature(*_summon, context.Source.Side());
+}
 
 void SummonCreature::Describe(Fields& fields) { fields("_summon", _summon); }
 
 void ManaAction::Invoke(const UseItemContext& context, CreatureModel& target) const {
-  if (const auto player = target.GetPart<PlayerAI>()) player->ChangeMana(_logic, Required(_value).GetValueInt(context, target));
+  if (const auto player = target.GetPart<PlayerAI>())
+    player->ChangeMana(_logic, Required(_value).GetValueInt(context, target));
 }
 
 void ManaAction::Describe(Fields& fields) {
@@ -117,7 +122,9 @@ void ManaAction::Describe(Fields& fields) {
   fields("_value", _value);
 }
 
-void ShowPhrase::Invoke(const UseItemContext& context, CreatureModel& target) const { TrySay(Choose(_target, context, target), *context.Group); }
+void ShowPhrase::Invoke(const UseItemContext& context, CreatureModel& target) const {
+  TrySay(Choose(_target, context, target), *context.Group);
+}
 
 void ShowPhrase::Apply(CreatureBuff& buff, const TriggeredContext& context, NodesGroup& group) const {
   const auto* action = context.MessageAs<IHaveNodesMessage>();

@@ -47,7 +47,9 @@ void BuffConditions::Describe(Fields& fields) {
   fields("_targetValue", _targetValue);
 }
 
-bool ScriptableBool::IsPass(const UseItemContext& context, CreatureModel& /*target*/) const { return _value && context.Source.GlobalValues().GetData(_value).Value(); }
+bool ScriptableBool::IsPass(const UseItemContext& context, CreatureModel& /*target*/) const {
+  return _value && context.Source.GlobalValues().GetData(_value).Value();
+}
 
 void ScriptableBool::Describe(Fields& fields) { fields("_value", _value); }
 

@@ -11,8 +11,10 @@ UseItemContext::UseItemContext(CardItem& card, CreatureModel& source, NodesGroup
 
 CreatureModel& Choose(BattleTarget choice, const UseItemContext& context, CreatureModel& target) {
   switch (choice) {
-    case BattleTarget::Caster: return context.Source;
-    case BattleTarget::Target: return target;
+    case BattleTarget::Caster:
+      return context.Source;
+    case BattleTarget::Target:
+      return target;
   }
   ThrowUnknown(choice);
 }

@@ -32,7 +32,9 @@ CreatureModel& Choose(BattleTarget choice, const UseItemContext& context, Creatu
 class IActionContextValue : public virtual Object {
  public:
   virtual float GetValue(const UseItemContext& context, CreatureModel& target) const = 0;
-  int GetValueInt(const UseItemContext& context, CreatureModel& target) const { return RoundToInt(GetValue(context, target)); }
+  int GetValueInt(const UseItemContext& context, CreatureModel& target) const {
+    return RoundToInt(GetValue(context, target));
+  }
 };
 
 /// What a card does to one creature.
@@ -52,7 +54,8 @@ class IJourneyBattleCondition : public virtual Object {
 class IActionVisual : public virtual Object {
  public:
   /// Pushes its own steps and connects `effects`, the card's results, exactly once among them.
-  virtual void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card, NodesGroup& effects) const = 0;
+  virtual void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets,
+                                  const CardItem& card, NodesGroup& effects) const = 0;
 };
 
 }  // namespace lk

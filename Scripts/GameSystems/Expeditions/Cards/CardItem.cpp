@@ -10,9 +10,11 @@ namespace lk {
 
 CardItem::CardItem(CreatureModel& owner, const UsableJourneyItem& item) : _owner(owner), _item(item) {}
 
-CardItem::CardItem(CreatureModel& owner, const CardSettings& item) : _owner(owner), _item(item), _playerItem(item), _manaCost(item.ManaCost()) {}
+CardItem::CardItem(CreatureModel& owner, const CardSettings& item)
+    : _owner(owner), _item(item), _playerItem(item), _manaCost(item.ManaCost()) {}
 
-void CardItem::SafeInvoke(const Authored<IJourneyBattleAction>& actions, const UseItemContext& context, CreatureModel& target, const Object& logContext) {
+void CardItem::SafeInvoke(const Authored<IJourneyBattleAction>& actions, const UseItemContext& context,
+                          CreatureModel& target, const Object& logContext) {
   for (const auto& action : actions) {
     try {
       Required(action).Invoke(context, target);

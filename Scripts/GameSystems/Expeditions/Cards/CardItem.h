@@ -14,7 +14,8 @@ class CardItem final : public virtual Object {
   CardItem(CreatureModel& owner, const CardSettings& item);
 
   /// Runs each action on the target. One that throws costs a warning about `logContext` and the next one runs.
-  static void SafeInvoke(const Authored<IJourneyBattleAction>& actions, const UseItemContext& context, CreatureModel& target, const Object& logContext);
+  static void SafeInvoke(const Authored<IJourneyBattleAction>& actions, const UseItemContext& context,
+                         CreatureModel& target, const Object& logContext);
 
   const Ref<CreatureModel>& Owner() const { return _owner; }
   const UsableJourneyItem& Item() const { return _item; }

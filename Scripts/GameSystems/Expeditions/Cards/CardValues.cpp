@@ -7,13 +7,17 @@ namespace lk {
 
 namespace Cards {
 
-float ActionMathematics::GetValue(const UseItemContext& context, CreatureModel& target) const { return _formula.Evaluate(context, target); }
+float ActionMathematics::GetValue(const UseItemContext& context, CreatureModel& target) const {
+  return _formula.Evaluate(context, target);
+}
 
 void ActionMathematics::Describe(Fields& fields) { _formula.Describe(fields); }
 
 void ActionMathematincsSO::Describe(Fields& fields) { fields("_mathematics", _mathematics); }
 
-float ScriptableMath::GetValue(const UseItemContext& context, CreatureModel& target) const { return _scriptable->Mathematics().GetValue(context, target); }
+float ScriptableMath::GetValue(const UseItemContext& context, CreatureModel& target) const {
+  return _scriptable->Mathematics().GetValue(context, target);
+}
 
 void ScriptableMath::Describe(Fields& fields) { fields("_scriptable", _scriptable); }
 
@@ -43,11 +47,15 @@ void ConditionValue::Describe(Fields& fields) {
   fields("_true", _true);
 }
 
-float MinMaxValue::GetValue(const UseItemContext& context, CreatureModel& target) const { return _choice.Evaluate(context, target); }
+float MinMaxValue::GetValue(const UseItemContext& context, CreatureModel& target) const {
+  return _choice.Evaluate(context, target);
+}
 
 void MinMaxValue::Describe(Fields& fields) { _choice.Describe(fields); }
 
-float HealthValue::GetValue(const UseItemContext& context, CreatureModel& target) const { return Choose(_target, context, target).MeasureHealth(_valueType); }
+float HealthValue::GetValue(const UseItemContext& context, CreatureModel& target) const {
+  return Choose(_target, context, target).MeasureHealth(_valueType);
+}
 
 void HealthValue::Describe(Fields& fields) {
   fields("_target", _target);

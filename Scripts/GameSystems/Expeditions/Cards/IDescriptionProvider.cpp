@@ -9,7 +9,9 @@ std::string BuffNameProvider::GetTermName(const ILocalizationContainer& texts) c
   return "<color=#428B9C>«" + texts.GetLoc(_buff->NameKey()) + "»</color>";
 }
 
-std::string BuffNameProvider::GetDescription(const ILocalizationContainer& texts) const { return texts.GetLoc(_buff->DescriptionKey()); }
+std::string BuffNameProvider::GetDescription(const ILocalizationContainer& texts) const {
+  return texts.GetLoc(_buff->DescriptionKey());
+}
 
 void BuffNameProvider::Describe(Fields& fields) { fields("_buff", _buff); }
 

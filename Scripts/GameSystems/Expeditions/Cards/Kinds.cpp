@@ -10,8 +10,12 @@ namespace Cards {
 namespace {
 
 const KindList<GameTag, CardSettings, AICard, BuffNameProvider, ActionMathematincsSO> kAssets;
-const KindList<SimpleActionValue, ActionMathematics, ScriptableMath, AllyCount, BuffCount, ConditionValue, MinMaxValue, ScriptableInt, ScriptableFloat, HealthValue> kValues;
-const KindList<DamageAction, HealAction, BuffAction, RemoveBuff, RndAction, ConditionalAction, SummonCreature, ManaAction, ShowPhrase, SetAIIntention> kActions;
+const KindList<SimpleActionValue, ActionMathematics, ScriptableMath, AllyCount, BuffCount, ConditionValue, MinMaxValue,
+               ScriptableInt, ScriptableFloat, HealthValue>
+    kValues;
+const KindList<DamageAction, HealAction, BuffAction, RemoveBuff, RndAction, ConditionalAction, SummonCreature,
+               ManaAction, ShowPhrase, SetAIIntention>
+    kActions;
 const KindList<TagConditions, ValueCountCondition, BuffConditions, ScriptableBool, HealthCondition> kConditions;
 
 }  // namespace

@@ -17,10 +17,14 @@ namespace OperationExt {
 
 inline float DoOperation(Operation operation, float value, float subValue) {
   switch (operation) {
-    case Operation::Sum: return value + subValue;
-    case Operation::Minus: return value - subValue;
-    case Operation::Multiply: return value * subValue;
-    case Operation::Divide: return value / subValue;
+    case Operation::Sum:
+      return value + subValue;
+    case Operation::Minus:
+      return value - subValue;
+    case Operation::Multiply:
+      return value * subValue;
+    case Operation::Divide:
+      return value / subValue;
   }
   ThrowUnknown(operation);
 }
@@ -97,8 +101,10 @@ enum class Quantifier { All, Any };
 template <std::ranges::input_range TRange, class Predicate>
 bool Holds(Quantifier quantifier, const TRange& items, Predicate predicate) {
   switch (quantifier) {
-    case Quantifier::All: return std::ranges::all_of(items, predicate);
-    case Quantifier::Any: return std::ranges::any_of(items, predicate);
+    case Quantifier::All:
+      return std::ranges::all_of(items, predicate);
+    case Quantifier::Any:
+      return std::ranges::any_of(items, predicate);
   }
   ThrowUnknown(quantifier);
 }

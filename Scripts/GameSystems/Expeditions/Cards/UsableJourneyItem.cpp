@@ -48,7 +48,9 @@ CreatureList UsableJourneyItem::GetPotentialTargets(const UseItemContext& contex
   return CardSettingsShortcut::GetPotentialTargets(context.Source, context, _targetType, _targetFilter);
 }
 
-bool UsableJourneyItem::CanInvoke(CardItem& card, CreatureModel& caster) const { return !GetPotentialTargets({card, caster}).empty(); }
+bool UsableJourneyItem::CanInvoke(CardItem& card, CreatureModel& caster) const {
+  return !GetPotentialTargets({card, caster}).empty();
+}
 
 void UsableJourneyItem::Describe(Fields& fields) {
   LocalizableSO::Describe(fields);
@@ -67,14 +69,17 @@ void UsableJourneyItem::Describe(Fields& fields) {
   fields("_phrasesAfterUse", _phrasesAfterUse);
 }
 
-CreatureList CardSettingsShortcut::GetPotentialTargets(CreatureModel& caster, const UseItemContext& context, TargetType type, const Authored<IJourneyBattleCondition>& filter) {
+CreatureList CardSettingsShortcut::GetPotentialTargets(CreatureModel& caster, const UseItemContext& context,
+                                                       TargetType type,
+                                                       const Authored<IJourneyBattleCondition>& filter) {
   using enum TargetType;
   if (type < Enemies || type > All) ThrowUnknown(type);
 
   CreatureList targets;
   const auto addPassing = [&](Creatures candidates) {
     for (CreatureModel* candidate : candidates) {
-      if (candidate != &caster && candidate->IsAlive() && ConditionsPass(Quantifier::All, filter, context, *candidate)) targets.push_back(candidate);
+      if (candidate != &caster && candidate->IsAlive() && ConditionsPass(Quantifier::All, filter, context, *candidate))
+        targets.push_back(candidate);
     }
   };
   if (type != Enemies && type != Self) addPassing(caster.Battle()->GetAlliesFor(caster));

@@ -66,7 +66,8 @@ class UsableJourneyItem : public LocalizableSO {
 namespace CardSettingsShortcut {
 
 /// Living allies in slot order, then the caster, who is never filtered, then living enemies, as far as `type` has them.
-CreatureList GetPotentialTargets(CreatureModel& caster, const UseItemContext& context, TargetType type, const Authored<IJourneyBattleCondition>& filter);
+CreatureList GetPotentialTargets(CreatureModel& caster, const UseItemContext& context, TargetType type,
+                                 const Authored<IJourneyBattleCondition>& filter);
 
 }  // namespace CardSettingsShortcut
 

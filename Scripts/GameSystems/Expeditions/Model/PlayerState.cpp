@@ -44,8 +44,10 @@ PlayerState::Data PlayerState::Save() const {
   data.Inventory = Inventory;
   data.ReceiptDropped = ReceiptDropped;
   data.Stats = Stats;
-  for (const auto& card : EquipAbilities) data.EquipAbilities.push_back(std::make_shared<CardSettingsState>(card->Settings()));
-  for (const auto& [item, count] : ResourcesPocket) data.ResourcesPocket.Set(std::make_shared<ItemSettingsState>(item), count);
+  for (const auto& card : EquipAbilities)
+    data.EquipAbilities.push_back(std::make_shared<CardSettingsState>(card->Settings()));
+  for (const auto& [item, count] : ResourcesPocket)
+    data.ResourcesPocket.Set(std::make_shared<ItemSettingsState>(item), count);
   for (const auto& [buff, temp] : TempBuffs) {
     data.TempBuffs.Set(std::make_shared<BuffSettingsState>(buff),
                        {std::make_shared<BuffSettingsState>(temp.Preset.Buff), temp.Preset.Count, temp.BattlesLeft});
@@ -74,9 +76,11 @@ Task<std::shared_ptr<PlayerState>> PlayerState::Load(Data data) {
   for (const auto& [buff, saved] : data.TempBuffs) {
     if (!saved.Buff) continue;
     co_await saved.Buff->Load();
-    if (saved.Buff->GetAsset()) state->TempBuffs.Set(buff->GetAsset(), {{saved.Buff->GetAsset(), saved.Count}, saved.BattlesLeft});
+    if (saved.Buff->GetAsset())
+      state->TempBuffs.Set(buff->GetAsset(), {{saved.Buff->GetAsset(), saved.Count}, saved.BattlesLeft});
   }
-  for (const auto& card : data.EquipAbilities) state->EquipAbilities.push_back(std::make_shared<CardEntity>(card->GetAsset()));
+  for (const auto& card : data.EquipAbilities)
+    state->EquipAbilities.push_back(std::make_shared<CardEntity>(card->GetAsset()));
   co_return state;
 }
 

@@ -7,7 +7,8 @@
 
 namespace lk {
 
-/// The steps that one action of a model produces, in order. Steps still in it when it goes back to its pool are dropped.
+/// The steps that one action of a model produces, in order. Steps still in it when it goes back to its pool are
+/// dropped.
 ///
 /// Nodes are given by class and constructor arguments, so that a muted group can skip making them.
 class NodesGroup final : public IPoolable {

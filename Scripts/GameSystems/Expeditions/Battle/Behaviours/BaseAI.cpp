@@ -51,7 +51,9 @@ void BaseAI::SelectIntention() {
   SetSelected(queued ? queued : GetRandomCard());
 }
 
-void BaseAI::SetSelected(const std::shared_ptr<CardItem>& card) { _intention = card ? std::optional(ToIntention(card)) : std::nullopt; }
+void BaseAI::SetSelected(const std::shared_ptr<CardItem>& card) {
+  _intention = card ? std::optional(ToIntention(card)) : std::nullopt;
+}
 
 std::shared_ptr<CardItem> BaseAI::GetQueuedCard() {
   const int size = static_cast<int>(_itemsPool.size());
@@ -92,7 +94,9 @@ CreatureList BaseAI::CalculateTarget(CardItem& card) const {
   if (targets.empty() || card.Item().UsingType() == TargetCount::All) return targets;
 
   if (card.Item().TargetsType() == TargetType::Enemies) {
-    const auto appeal = [](CreatureModel* target) { return target->IsTaunt() ? 2 : static_cast<int>(target->IsMainCreature()); };
+    const auto appeal = [](CreatureModel* target) {
+      return target->IsTaunt() ? 2 : static_cast<int>(target->IsMainCreature());
+    };
     targets.front() = std::ranges::max(targets, {}, appeal);
   } else {
     targets.front() = PickByDraws(targets, Origin()->GetRandom());

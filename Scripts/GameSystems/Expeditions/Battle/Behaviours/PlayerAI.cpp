@@ -13,9 +13,12 @@ PlayerAI::PlayerAI(CreatureModel& owner, std::span<const Asset<CardSettings>> ab
 
 void PlayerAI::ChangeMana(ManaLogic logic, int amount) {
   switch (logic) {
-    case ManaLogic::Increase: return ChangeMana(amount);
-    case ManaLogic::Decrease: return SetMana(SaturatingSubtract(_mana, amount));
-    case ManaLogic::Set: return SetMana(amount);
+    case ManaLogic::Increase:
+      return ChangeMana(amount);
+    case ManaLogic::Decrease:
+      return SetMana(SaturatingSubtract(_mana, amount));
+    case ManaLogic::Set:
+      return SetMana(amount);
   }
   ThrowUnknown(logic);
 }

@@ -11,17 +11,21 @@ class CreatureBuff;
 
 /// One firing of a buff, as its filters, effects and values see it. It lives for that firing.
 struct TriggeredContext final : IEffectReason {
-  using AnyMessage = std::variant<AfterHitMessage*, BeforeHitMessage*, BeforeArmorMessage*, OnAddBuffMessage*, UseCardMessage*, RoundEndMessage*, TurnBeginMessage*, TurnEndMessage*>;
+  using AnyMessage = std::variant<AfterHitMessage*, BeforeHitMessage*, BeforeArmorMessage*, OnAddBuffMessage*,
+                                  UseCardMessage*, RoundEndMessage*, TurnBeginMessage*, TurnEndMessage*>;
 
-  TriggeredContext(AnyMessage message, CreatureModel& source, CreatureModel& target) : Message(message), Source(source), Target(target) {}
+  TriggeredContext(AnyMessage message, CreatureModel& source, CreatureModel& target)
+      : Message(message), Source(source), Target(target) {}
 
   /// The message by its class or by one of its contracts; null when it is no such thing.
   template <class T>
   T* MessageAs() const {
-    return std::visit([]<class TMessage>(TMessage* message) -> T* {
-      if constexpr (std::derived_from<TMessage, T>) return message;
-      return nullptr;
-    }, Message);
+    return std::visit(
+        []<class TMessage>(TMessage* message) -> T* {
+          if constexpr (std::derived_from<TMessage, T>) return message;
+          return nullptr;
+        },
+        Message);
   }
 
   /// For items that make sense with one kind of message only.
@@ -40,7 +44,9 @@ struct TriggeredContext final : IEffectReason {
 class IBuffContextValue : public virtual Object {
  public:
   virtual float GetValue(const CreatureBuff& buff, const TriggeredContext& context) const = 0;
-  int GetValueInt(const CreatureBuff& buff, const TriggeredContext& context) const { return FloorToInt(GetValue(buff, context)); }
+  int GetValueInt(const CreatureBuff& buff, const TriggeredContext& context) const {
+    return FloorToInt(GetValue(buff, context));
+  }
 };
 
 /// Decides whether a firing goes on.

@@ -55,7 +55,8 @@ void BuffConditionalAction::Describe(Fields& fields) {
 }
 
 void ChangeDmgEffect::Apply(CreatureBuff& buff, const TriggeredContext& context, NodesGroup& /*group*/) const {
-  if (auto* hit = context.MessageAs<BeforeHitMessage>()) (_logic == Logic::Flat ? hit->Flat : hit->Mult) += Required(_value).GetValue(buff, context);
+  if (auto* hit = context.MessageAs<BeforeHitMessage>())
+    (_logic == Logic::Flat ? hit->Flat : hit->Mult) += Required(_value).GetValue(buff, context);
 }
 
 void ChangeDmgEffect::Describe(Fields& fields) {
@@ -67,7 +68,8 @@ void DamageEffect::Apply(CreatureBuff& buff, const TriggeredContext& context, No
   const int damage = Required(_value).GetValueInt(buff, context);
   if (damage <= 0) return;
   const int pure = _hasPure ? Required(_purePart).GetValueInt(buff, context) : 0;
-  for (CreatureModel* target : GetTarget(buff, context)) target->DealDamage(buff.Caster(), damage, pure, _tags, group, &context);
+  for (CreatureModel* target : GetTarget(buff, context))
+    target->DealDamage(buff.Caster(), damage, pure, _tags, group, &context);
 }
 
 void DamageEffect::Describe(Fields& fields) {
@@ -90,16 +92,20 @@ void HealEffect::Describe(Fields& fields) {
 
 void DealDamage::Apply(CreatureBuff& buff, const TriggeredContext& context, NodesGroup& group) const {
   const int amount = Required(_value).GetValueInt(buff, context);
-  for (CreatureModel* target : BuffTargetExt::SelectByLogic(buff, BuffTargetExt::GetTarget(Candidates(), buff, context), _logic)) {
+  for (CreatureModel* target :
+       BuffTargetExt::SelectByLogic(buff, BuffTargetExt::GetTarget(Candidates(), buff, context), _logic)) {
     target->DealDamage(buff.Owner(), amount, 0, {}, group, &context);
   }
 }
 
 BuffTarget DealDamage::Candidates() const {
   switch (_target) {
-    case Target::Enemies: return BuffTarget::Enemies;
-    case Target::Self: return BuffTarget::Owner;
-    case Target::Alies: return BuffTarget::Alies;
+    case Target::Enemies:
+      return BuffTarget::Enemies;
+    case Target::Self:
+      return BuffTarget::Owner;
+    case Target::Alies:
+      return BuffTarget::Alies;
   }
   ThrowUnknown(_target);
 }
@@ -119,10 +125,13 @@ void ChangeBuffCount::Apply(CreatureBuff& buff, const TriggeredContext& context,
 
 void ChangeBuffCount::Describe(Fields& fields) { fields("_count", _count); }
 
-void BreakBuffAction::Apply(CreatureBuff& /*buff*/, const TriggeredContext& context, NodesGroup& /*group*/) const { context.RequireMessage<OnAddBuffMessage>().IsBreak = true; }
+void BreakBuffAction::Apply(CreatureBuff& /*buff*/, const TriggeredContext& context, NodesGroup& /*group*/) const {
+  context.RequireMessage<OnAddBuffMessage>().IsBreak = true;
+}
 
 void BuffManaAction::Apply(CreatureBuff& buff, const TriggeredContext& context, NodesGroup& /*group*/) const {
-  if (const auto player = buff.Owner().GetPart<PlayerAI>()) player->ChangeMana(_logic, Required(_value).GetValueInt(buff, context));
+  if (const auto player = buff.Owner().GetPart<PlayerAI>())
+    player->ChangeMana(_logic, Required(_value).GetValueInt(buff, context));
 }
 
 void BuffManaAction::Describe(Fields& fields) {
@@ -134,9 +143,12 @@ void ManaAction::Apply(CreatureBuff& buff, const TriggeredContext& context, Node
   const auto player = buff.Owner().GetPart<PlayerAI>();
   if (!player) return;
   switch (_logic) {
-    case Logic::Change: return player->ChangeMana(Required(_value).GetValueInt(buff, context));
-    case Logic::Set: return player->SetMana(Required(_value).GetValueInt(buff, context));
-    case Logic::Max: return player->ChangeMana(PlayerAI::EveryTurnMana());
+    case Logic::Change:
+      return player->ChangeMana(Required(_value).GetValueInt(buff, context));
+    case Logic::Set:
+      return player->SetMana(Required(_value).GetValueInt(buff, context));
+    case Logic::Max:
+      return player->ChangeMana(PlayerAI::EveryTurnMana());
   }
   ThrowUnknown(_logic);
 }

@@ -52,7 +52,11 @@ class ChangeDmgEffect final : public IHitEffect {
 };
 
 /// A hit from the buff's caster. Without damage there is no hit.
-class DamageEffect final : public TargetBuff, public IHitEffect, public ITurnEffect, public IBuffActionEffect, public IUseCardEffect {
+class DamageEffect final : public TargetBuff,
+                           public IHitEffect,
+                           public ITurnEffect,
+                           public IBuffActionEffect,
+                           public IUseCardEffect {
  public:
   void Apply(CreatureBuff& buff, const TriggeredContext& context, NodesGroup& group) const override;
   void Describe(Fields& fields) override;

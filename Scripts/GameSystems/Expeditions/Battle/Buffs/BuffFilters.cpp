@@ -11,7 +11,8 @@ namespace {
 
 bool Answer(Polarity polarity, bool fact) { return fact == (polarity == Polarity::Is); }
 
-int TargetValueFor(MathEqualityLogic logic, const Value& value, const CreatureBuff& buff, const TriggeredContext& context) {
+int TargetValueFor(MathEqualityLogic logic, const Value& value, const CreatureBuff& buff,
+                   const TriggeredContext& context) {
   return MathClass::NeedsTargetValue(logic) ? Required(value).GetValueInt(buff, context) : 0;
 }
 
@@ -36,7 +37,9 @@ void BuffConditions::Describe(Fields& fields) {
   fields("_targetValue", _targetValue);
 }
 
-bool ScriptableBool::IsPass(const CreatureBuff& buff, const TriggeredContext& /*context*/) const { return _value && buff.Owner().GlobalValues().GetData(_value).Value(); }
+bool ScriptableBool::IsPass(const CreatureBuff& buff, const TriggeredContext& /*context*/) const {
+  return _value && buff.Owner().GlobalValues().GetData(_value).Value();
+}
 
 void ScriptableBool::Describe(Fields& fields) { fields("_value", _value); }
 
@@ -52,7 +55,8 @@ void HitTag::Describe(Fields& fields) {
 
 bool IsDmgValue::IsPass(const CreatureBuff& buff, const TriggeredContext& context) const {
   const auto* hit = context.MessageAs<IHitMessage>();
-  return hit && MathClass::IsPass(_equalityLogic, _targetValue ? _targetValue->GetValueInt(buff, context) : 0, hit->Dmg);
+  return hit &&
+         MathClass::IsPass(_equalityLogic, _targetValue ? _targetValue->GetValueInt(buff, context) : 0, hit->Dmg);
 }
 
 void IsDmgValue::Describe(Fields& fields) {
@@ -72,7 +76,9 @@ void ACreatureIs::Describe(Fields& fields) {
   fields("_restrict", _restrict);
 }
 
-bool EffectCreatureIs::IsPass(const CreatureBuff& buff, const TriggeredContext& context) const { return context.MessageAs<ISourceTargetMessage>() && ACreatureIs::IsPass(buff, context); }
+bool EffectCreatureIs::IsPass(const CreatureBuff& buff, const TriggeredContext& context) const {
+  return context.MessageAs<ISourceTargetMessage>() && ACreatureIs::IsPass(buff, context);
+}
 
 bool EffectReasonIs::IsPass(const CreatureBuff& /*buff*/, const TriggeredContext& context) const {
   const auto* message = context.MessageAs<IHaveReason>();
@@ -90,7 +96,8 @@ void EffectReasonIs::Describe(Fields& fields) {
 bool HealthFilter::IsPass(const CreatureBuff& buff, const TriggeredContext& context) const {
   const CreatureList creatures = BuffTargetExt::GetTarget(_target, buff, context);
   if (creatures.empty()) return false;
-  const int health = _valueLogic == ValueLogic::Percent ? creatures.front()->HealthPercent() : creatures.front()->Health();
+  const int health =
+      _valueLogic == ValueLogic::Percent ? creatures.front()->HealthPercent() : creatures.front()->Health();
   return MathClass::IsPass(_logic, TargetValueFor(_logic, _value, buff, context), health);
 }
 
@@ -110,7 +117,8 @@ void IsBuffType::Describe(Fields& fields) { fields("_buff", _buff); }
 
 bool IsSpecificBuff::IsPass(const CreatureBuff& /*buff*/, const TriggeredContext& context) const {
   const auto* addition = context.MessageAs<OnAddBuffMessage>();
-  return addition && std::ranges::any_of(_buff, [&](const auto& listed) { return addition->Buff->Equals(listed.Get()); });
+  return addition &&
+         std::ranges::any_of(_buff, [&](const auto& listed) { return addition->Buff->Equals(listed.Get()); });
 }
 
 void IsSpecificBuff::Describe(Fields& fields) { fields("_buff", _buff); }

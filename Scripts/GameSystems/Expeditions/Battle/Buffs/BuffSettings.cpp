@@ -10,9 +10,12 @@ namespace lk {
 
 int BuffSettings::MaxCount(ValueContainer& container) const {
   switch (_counterLogic) {
-    case CounterLogic::Single: return 1;
-    case CounterLogic::Counter: return _maxCount;
-    case CounterLogic::Scriptable: return container.GetData(_scriptableMaxCount).Value();
+    case CounterLogic::Single:
+      return 1;
+    case CounterLogic::Counter:
+      return _maxCount;
+    case CounterLogic::Scriptable:
+      return container.GetData(_scriptableMaxCount).Value();
   }
   ThrowUnknown(_counterLogic);
 }

@@ -27,7 +27,8 @@ class TargetBuff : public virtual IBuffEffect {
 namespace BuffTargetExt {
 
 /// The selection logic matters only for `Enemies` and `Alies`.
-CreatureList GetTarget(BuffTarget target, const CreatureBuff& buff, const TriggeredContext& context, TargetBuff::SelectionLogic logic = TargetBuff::SelectionLogic::All);
+CreatureList GetTarget(BuffTarget target, const CreatureBuff& buff, const TriggeredContext& context,
+                       TargetBuff::SelectionLogic logic = TargetBuff::SelectionLogic::All);
 CreatureModel& GetTarget(SingleBuffTarget target, const CreatureBuff& buff, const TriggeredContext& context);
 CreatureList SelectByLogic(const CreatureBuff& buff, CreatureList creatures, TargetBuff::SelectionLogic logic);
 

@@ -68,7 +68,9 @@ class ATriggerData : public virtual Object {
 template <class TMessage, class TFilter, class TEffect>
 class TriggerDataOf : public ATriggerData {
  public:
-  std::unique_ptr<ABuffTrigger> Create(CreatureBuff& buff) const final { return std::make_unique<ATrigger<TMessage>>(buff); }
+  std::unique_ptr<ABuffTrigger> Create(CreatureBuff& buff) const final {
+    return std::make_unique<ATrigger<TMessage>>(buff);
+  }
 
   void Describe(Fields& fields) final {
     fields("_filter", _filter);

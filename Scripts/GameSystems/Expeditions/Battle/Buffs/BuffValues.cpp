@@ -11,9 +11,13 @@ float DmgValueFromMessage::GetValue(const CreatureBuff& /*buff*/, const Triggere
   return hit ? static_cast<float>(hit->Dmg) : 0;
 }
 
-float BuffCountFromMessage::GetValue(const CreatureBuff& /*buff*/, const TriggeredContext& context) const { return static_cast<float>(context.RequireMessage<OnAddBuffMessage>().Count); }
+float BuffCountFromMessage::GetValue(const CreatureBuff& /*buff*/, const TriggeredContext& context) const {
+  return static_cast<float>(context.RequireMessage<OnAddBuffMessage>().Count);
+}
 
-float MinMaxValue::GetValue(const CreatureBuff& buff, const TriggeredContext& context) const { return _choice.Evaluate(buff, context); }
+float MinMaxValue::GetValue(const CreatureBuff& buff, const TriggeredContext& context) const {
+  return _choice.Evaluate(buff, context);
+}
 
 void MinMaxValue::Describe(Fields& fields) { _choice.Describe(fields); }
 
@@ -27,11 +31,15 @@ void BuffCount::Describe(Fields& fields) {
   fields("_target", _target);
 }
 
-float BuffMathematics::GetValue(const CreatureBuff& buff, const TriggeredContext& context) const { return _formula.Evaluate(buff, context); }
+float BuffMathematics::GetValue(const CreatureBuff& buff, const TriggeredContext& context) const {
+  return _formula.Evaluate(buff, context);
+}
 
 void BuffMathematics::Describe(Fields& fields) { _formula.Describe(fields); }
 
-float HealthValue::GetValue(const CreatureBuff& buff, const TriggeredContext& context) const { return BuffTargetExt::GetTarget(_target, buff, context).MeasureHealth(_valueType); }
+float HealthValue::GetValue(const CreatureBuff& buff, const TriggeredContext& context) const {
+  return BuffTargetExt::GetTarget(_target, buff, context).MeasureHealth(_valueType);
+}
 
 void HealthValue::Describe(Fields& fields) {
   fields("_target", _target);

@@ -88,12 +88,15 @@ void BuffsManager::Close() {
 }
 
 void BuffsManager::RoundBegin(NodesGroup& nodes) {
-  const auto countsRounds = [](const Slot& buff) { return buff && buff->Settings().GetTurnLogic() == TurnLogic::Change; };
+  const auto countsRounds = [](const Slot& buff) {
+    return buff && buff->Settings().GetTurnLogic() == TurnLogic::Change;
+  };
   for (const Slot& buff : _buffs) {
     if (countsRounds(buff)) buff->ChangeCounter(buff->Settings().ChangeCount());
   }
   for (Slot& buff : _buffs) {
-    if (countsRounds(buff) && buff->Settings().GetBreakLogic() == BreakLogic::Counter && buff->Count() <= 0) Empty(buff);
+    if (countsRounds(buff) && buff->Settings().GetBreakLogic() == BreakLogic::Counter && buff->Count() <= 0)
+      Empty(buff);
   }
   nodes.Join<BuffChanges>(*Origin());
 }

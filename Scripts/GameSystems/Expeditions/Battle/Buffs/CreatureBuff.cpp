@@ -8,14 +8,17 @@
 
 namespace lk {
 
-CreatureBuff::CreatureBuff(CreatureModel& owner, CreatureModel& creator, const BuffSettings& settings, int count) : _owner(owner), _caster(creator), _settings(settings) {
+CreatureBuff::CreatureBuff(CreatureModel& owner, CreatureModel& creator, const BuffSettings& settings, int count)
+    : _owner(owner), _caster(creator), _settings(settings) {
   SetCount(count);
   if (settings.Trigger()) _trigger = settings.Trigger()->Create(*this);
 }
 
 CreatureBuff::~CreatureBuff() = default;
 
-void CreatureBuff::SetCount(int count) { _count = std::max(std::min(count, _settings.MaxCount(_owner->GlobalValues())), 0); }
+void CreatureBuff::SetCount(int count) {
+  _count = std::max(std::min(count, _settings.MaxCount(_owner->GlobalValues())), 0);
+}
 
 void CreatureBuff::ChangeCounter(int change) {
   if (_settings.HasCounter()) SetCount(SaturatingAdd(_count, change));
@@ -49,6 +52,11 @@ void CreatureBuff::ConditionalInvoke(const TriggeredContext& reason) {
 }
 
 BuffModel::BuffModel(const CreatureBuff& buff)
-    : Guid(buff.Settings().Guid()), NameKey(buff.Settings().NameKey()), DescKey(buff.Settings().DescriptionKey()), Count(buff.Count()), IsHaveCounter(buff.Settings().HasCounter()), Icon(buff.Settings().Icon()) {}
+    : Guid(buff.Settings().Guid()),
+      NameKey(buff.Settings().NameKey()),
+      DescKey(buff.Settings().DescriptionKey()),
+      Count(buff.Count()),
+      IsHaveCounter(buff.Settings().HasCounter()),
+      Icon(buff.Settings().Icon()) {}
 
 }  // namespace lk

@@ -7,15 +7,24 @@ namespace lk {
 
 namespace Buffs {
 
-void MarkOwnerAsTaunt::Apply(CreatureModel& creature, CreatureBuff& /*buff*/) const { creature.IsTaunt().Apply(BoolCounterValue::IncreaseCounter); }
+void MarkOwnerAsTaunt::Apply(CreatureModel& creature, CreatureBuff& /*buff*/) const {
+  creature.IsTaunt().Apply(BoolCounterValue::IncreaseCounter);
+}
 
-void MarkOwnerAsTaunt::Cancel(CreatureModel& creature, CreatureBuff& /*buff*/) const { creature.IsTaunt().Cancel(BoolCounterValue::IncreaseCounter); }
+void MarkOwnerAsTaunt::Cancel(CreatureModel& creature, CreatureBuff& /*buff*/) const {
+  creature.IsTaunt().Cancel(BoolCounterValue::IncreaseCounter);
+}
 
-void ChangeValues::Apply(CreatureModel& creature, CreatureBuff& /*buff*/) const { ForEachChange(creature, &IChangeValue::Apply); }
+void ChangeValues::Apply(CreatureModel& creature, CreatureBuff& /*buff*/) const {
+  ForEachChange(creature, &IChangeValue::Apply);
+}
 
-void ChangeValues::Cancel(CreatureModel& creature, CreatureBuff& /*buff*/) const { ForEachChange(creature, &IChangeValue::Cancel); }
+void ChangeValues::Cancel(CreatureModel& creature, CreatureBuff& /*buff*/) const {
+  ForEachChange(creature, &IChangeValue::Cancel);
+}
 
-void ChangeValues::ForEachChange(CreatureModel& creature, void (IChangeValue::*operation)(ValueContainer&) const) const {
+void ChangeValues::ForEachChange(CreatureModel& creature,
+                                 void (IChangeValue::*operation)(ValueContainer&) const) const {
   ValueContainer& container = _valueType == ValueType::Global ? creature.GlobalValues() : creature.Values();
   for (const auto& change : _changes) {
     try {
@@ -31,7 +40,9 @@ void ChangeValues::Describe(Fields& fields) {
   fields("_changes", _changes);
 }
 
-void RemoveBuffAction::Apply(CreatureModel& creature, CreatureBuff& /*buff*/) const { creature.Buffs().RemoveBuff(_buff.Get()); }
+void RemoveBuffAction::Apply(CreatureModel& creature, CreatureBuff& /*buff*/) const {
+  creature.Buffs().RemoveBuff(_buff.Get());
+}
 
 void RemoveBuffAction::Describe(Fields& fields) { fields("_buff", _buff); }
 

@@ -9,10 +9,17 @@ namespace lk {
 namespace Buffs {
 namespace {
 
-const KindList<BuffSettings, AfterHit, BeforeHit, BeforeArmor, OnBuffAction, UseCard, RoundEnd, TurnBegin, TurnEnd> kTriggers;
-const KindList<SimpleBuffValue, ScriptableFloat, ScriptableInt, DmgValueFromMessage, BuffCountFromMessage, MinMaxValue, BuffCount, BuffMathematics, HealthValue> kValues;
-const KindList<BuffConditions, ScriptableBool, HitTag, IsDmgValue, EffectCreatureIs, EffectReasonIs, HealthFilter, IsBuffType, IsSpecificBuff, ContextCreatureIs, CardTag, CardTypeFilter> kFilters;
-const KindList<BuffEffect, BuffConditionalAction, ChangeDmgEffect, DamageEffect, HealEffect, DealDamage, ChangeBuffCount, BreakBuffAction, BuffManaAction, ManaAction> kEffects;
+const KindList<BuffSettings, AfterHit, BeforeHit, BeforeArmor, OnBuffAction, UseCard, RoundEnd, TurnBegin, TurnEnd>
+    kTriggers;
+const KindList<SimpleBuffValue, ScriptableFloat, ScriptableInt, DmgValueFromMessage, BuffCountFromMessage, MinMaxValue,
+               BuffCount, BuffMathematics, HealthValue>
+    kValues;
+const KindList<BuffConditions, ScriptableBool, HitTag, IsDmgValue, EffectCreatureIs, EffectReasonIs, HealthFilter,
+               IsBuffType, IsSpecificBuff, ContextCreatureIs, CardTag, CardTypeFilter>
+    kFilters;
+const KindList<BuffEffect, BuffConditionalAction, ChangeDmgEffect, DamageEffect, HealEffect, DealDamage,
+               ChangeBuffCount, BreakBuffAction, BuffManaAction, ManaAction>
+    kEffects;
 const KindList<MarkOwnerAsTaunt, ChangeValues, RemoveBuffAction> kInstantEffects;
 
 }  // namespace

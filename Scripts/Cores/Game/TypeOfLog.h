@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lk {
+
+enum class TypeOfLog { Message, Warning, Error };
+
+}  // namespace lk
