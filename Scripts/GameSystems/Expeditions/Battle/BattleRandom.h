@@ -18,8 +18,10 @@ inline int RollPercent(Random& random) { return random.Next(0, 100); }
 template <class T>
 void OrderByDraws(std::vector<T>& items, Random& random) {
   auto keyed = CacheList<std::pair<int, T>>::Get();
-  for (T& item : items) keyed.emplace_back(random.Next(), std::move(item));
-  std::ranges::stable_sort(keyed, {}, &std::pair<int, T>::first);
+  for (T& item : items) {
+    const int key = random.Next();
+    keyed.emplace(std::ranges::upper_bound(keyed, key, {}, &std::pair<int, T>::first), key, std::move(item));
+  }
   for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
 }
 
