@@ -1,1 +1,66 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Assets/Scenes.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Paths.h"
+
+namespace lk {
+namespace {
+
+constexpr std::string_view kFirstScene = "launcher";
+constexpr std::string_view kSetUpPrefix = "launch.";
+constexpr int kExitBadUsage = 2;
+
+std::string Usage() {
+  std::string names;
+  for (const std::string& guid : Catalog::Guids(kSetUpPrefix)) names += " " + guid.substr(kSetUpPrefix.size());
+  return Format(
+      "Usage: lanternkeep [--launch NAME]\n"
+      "  --launch NAME  skip the menu and start one of these set-ups:{}\n"
+      "  --help         show this text\n",
+      names);
+}
+
+int Refuse(std::string_view problem) {
+  std::fputs(Format("{}\n{}", problem, Usage()).c_str(), stderr);
+  return kExitBadUsage;
+}
+
+int Main(const std::vector<std::string_view>& arguments) {
+  Catalog::Mount(Paths::ReadOnlyData());
+
+  std::string scene(kFirstScene);
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    if (*argument == "--help") {
+      std::fputs(Usage().c_str(), stdout);
+      return EXIT_SUCCESS;
+    }
+    if (*argument != "--launch") return Refuse(Format("Unknown option '{}'.", *argument));
+    if (++argument == arguments.end()) return Refuse("--launch needs a name.");
+    scene = Format("{}{}", kSetUpPrefix, *argument);
+    if (!Catalog::Contains(scene)) return Refuse(Format("Unknown set-up '{}'.", *argument));
+  }
+
+  Application application({.Title = "Lanternkeep"});
+  Scenes::LoadFirst(scene);
+  application.Run();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace lk
+
+int main(int argc, char** argv) {
+  try {
+    return lk::Main({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "[error] %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -3,7 +3,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <array>
+#include <clocale>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <utility>
 
@@ -34,6 +37,17 @@ bool IsConnected(const ifaddrs& link) {
 }  // namespace
 
 std::string_view Version() { return LANTERNKEEP_VERSION; }
+
+bool IsDevelopmentBuild() { return LANTERNKEEP_DEVELOPMENT; }
+
+std::string ShortDateAndTime() {
+  [[maybe_unused]] static const char* const locale = std::setlocale(LC_TIME, "");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 64> text{};
+  return {text.data(), std::strftime(text.data(), text.size(), "%x %H:%M", &local)};
+}
 
 std::string_view Language() {
   const std::string_view locale = Locale();

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace lk::SystemInfo {
 
 /// The game's version, as in "1.0.0".
 std::string_view Version();
+
+/// Whether the build was configured with LANTERNKEEP_DEVELOPMENT.
+bool IsDevelopmentBuild();
+
+/// The local date and time, both in the user's short form.
+std::string ShortDateAndTime();
 
 /// The English name of the user's language, as in "Russian", or "Unknown".
 std::string_view Language();

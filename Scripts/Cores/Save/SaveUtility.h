@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Callback.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Game/MyException.h"
 
 namespace lk {
 
@@ -81,6 +82,17 @@ T Deserialize(ByteView data, DataFormat format = DataFormat::Binary) {
 template <class T>
 T DeserializeOrDefault(ByteView data, DataFormat format = DataFormat::Binary) {
   return data.empty() ? T() : Deserialize<T>(data, format);
+}
+
+/// Damaged data costs a warning and gives a new record too.
+template <class T>
+T DeserializeOrWarn(ByteView data) {
+  try {
+    return DeserializeOrDefault<T>(data);
+  } catch (const DataError& error) {
+    MyException::HandledException(error);
+    return T();
+  }
 }
 
 void WriteDataFile(ByteView data, const Path& path);

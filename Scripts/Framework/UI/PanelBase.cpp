@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Canvas.h"
+#include "Scripts/Cores/Game/GameCoreShortcuts.h"
+#include "Scripts/Cores/Tutorials/TutorialCore.h"
 #include "Scripts/Framework/Helpers/EngineExtentions.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/PanelAnimator.h"
@@ -11,6 +13,8 @@
 namespace lk {
 
 float PanelBase::ShowAnimationDuration() const { return _panelAnimator ? _panelAnimator->AnimationDuration() : 0; }
+
+Ref<GameCore> PanelBase::Core() const { return GameCoreShortcuts::GameCore(Origin()); }
 
 void PanelBase::Close() { Origin()->Close(this); }
 
@@ -26,6 +30,7 @@ void PanelBase::Describe(Fields& fields) {
   fields("_helpButton", _helpButton);
   fields("_closeHandler", _closeHandler);
   fields("_panelAnimator", _panelAnimator);
+  fields("Tutorial", _tutorial);
 }
 
 void PanelBase::OnAwake() {
@@ -79,6 +84,6 @@ void PanelBase::FinishHide() {
 
 void PanelBase::OnCloseAreaClick(const PointerEvent& /*event*/) { Close(); }
 
-void PanelBase::OnHelp() {}
+void PanelBase::OnHelp() { TutorialShortcut::ShowTutorByRequest(Origin(), Tutorial()->ToPanelData()); }
 
 }  // namespace lk

@@ -29,6 +29,18 @@ void UIRoot::CloseAll() {
   }
 }
 
+void UIRoot::FinishHides() {
+  for (const Ref<PanelBase> page : GetParts<PanelBase>()) page->FinishHide();
+}
+
+void UIRoot::CloseAllAtOnce() {
+  constexpr int kMaxRounds = 16;
+  for (int round = 0; round < kMaxRounds && (round == 0 || IsAnyOpen()); ++round) {
+    CloseAll();
+    FinishHides();
+  }
+}
+
 std::vector<std::shared_ptr<IPanelSaveState>> UIRoot::GetSaveState() const {
   auto pages = CacheList<Ref<PanelBase>>::Get(_activePages);
   std::ranges::sort(pages, {}, [](const Ref<PanelBase>& page) { return page->Owner().SiblingIndex(); });

@@ -57,6 +57,10 @@ class UIRoot final : public AMonoPart<MainCore>, public IMonoOrigin<UIRoot>, pub
   }
   /// Top first. Gives up, with an error in the log, at a panel that stays open.
   void CloseAll();
+  /// Cuts the running hide animations short, so that the closed panels are gone and have run their callbacks.
+  void FinishHides();
+  /// Closes and hides every panel now, those that the callbacks open included.
+  void CloseAllAtOnce();
 
   /// False from the moment the close starts.
   template <class TPanel>

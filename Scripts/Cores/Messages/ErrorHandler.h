@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Core/Log.h"
+#include "Scripts/Framework/PartSystem/AMonoPart.h"
+
+namespace lk {
+
+class MainCore;
+
+/// Shows every logged error and exception in the error panel.
+class ErrorHandler final : public AMonoPart<MainCore> {
+ private:
+  void Enable() override { Log::Written().Add(this, &ErrorHandler::LogCallback); }
+  void Disable() override { Log::Written().Remove(this, &ErrorHandler::LogCallback); }
+  void OnLateFrame(float delta) override;
+
+  void LogCallback(const LogEntry& entry);
+
+  /// An error can be logged from anywhere, even in the middle of drawing, so the panel opens at the frame's safe end.
+  std::optional<LogEntry> _unshown;
+};
+
+}  // namespace lk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Scripts/Cores/Resources/ItemSettings.h"
+
+namespace lk {
+
+class ILocalizationContainer;
+
+/// An amount of one resource: a cost, a reward or what a new game starts with.
+struct ResourceValue {
+  /// The amount and the resource's name, each after a space.
+  std::string GetLocDesc(const ILocalizationContainer& texts) const;
+
+  void Describe(Fields& fields) {
+    fields("Resource", Resource);
+    fields("Value", Value);
+  }
+
+  Asset<ItemSettings> Resource;
+  int Value = 0;
+};
+
+}  // namespace lk

@@ -1,0 +1,28 @@
+#include "Scripts/Cores/Save/GamePreset.h"
+
+#include "Scripts/Framework/Tags/ScriptableTag.h"
+
+namespace lk {
+
+void PresetTag::Describe(Fields& fields) {
+  fields("_tag", Tag);
+  fields("_value", Value);
+}
+
+void PresetSpecialWord::Describe(Fields& fields) {
+  fields("Key", Key);
+  fields("Value", Value);
+}
+
+void GamePreset::Describe(Fields& fields) {
+  LocalizableSO::Describe(fields);
+  fields("_startPoint", _startPoint);
+  fields("_intro", _intro);
+  fields("_tags", _tags);
+  fields("_resources", _resources);
+  fields("_specialWords", _specialWords);
+  fields("_doneTutorials", _doneTutorials);
+  fields("_openedPart", _openedPart);
+}
+
+}  // namespace lk

@@ -1,0 +1,43 @@
+#include "Scripts/UI/Saves/SaveSlot.h"
+
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Framework/UI/PointerHandler.h"
+
+namespace lk {
+
+void SaveSlot::Fill(GameSavePack save, bool isOld, Callback<void()> onSelect, Callback<void()> onDel) {
+  _pack = std::move(save);
+  _onSelect = std::move(onSelect);
+  _onDel = std::move(onDel);
+
+  const bool isFilled = Save() != nullptr;
+  _preview->SetSprite(_pack.ScreenCapture.get());
+  _preview->SetComponentEnabled(_pack.ScreenCapture != nullptr);
+  _gameTime->SetText(isFilled ? Save()->SaveDate() : "");
+  _oldVersion->SetActive(isFilled && isOld);
+  _filled->SetActive(isFilled);
+  _empty->SetActive(!isFilled);
+}
+
+bool SaveSlot::IsOldVersion() const { return _oldVersion->IsActive(); }
+
+void SaveSlot::OnCreated() { _clickHandler->OnClickEvent.Add(this, &SaveSlot::OnClick); }
+
+void SaveSlot::OnClick(const PointerEvent& event) {
+  if (event.button == PointerButton::Left) _onSelect();
+  if (event.button == PointerButton::Right && Save()) _onDel();
+}
+
+void SaveSlot::Describe(Fields& fields) {
+  fields("_filled", _filled);
+  fields("_empty", _empty);
+  fields("_oldVersion", _oldVersion);
+  fields("_preview", _preview);
+  fields("_gameTime", _gameTime);
+  fields("_clickHandler", _clickHandler);
+}
+
+}  // namespace lk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Core/Callback.h"
+#include "Engine/Scene/Component.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
+
+namespace lk {
+
+class Image;
+class Label;
+class PointerHandler;
+struct PointerEvent;
+
+/// One slot of the save screen. A left click selects it; a right click on a filled one asks to delete it.
+class SaveSlot final : public Component {
+ public:
+  /// A pack without a save empties the slot.
+  void Fill(GameSavePack save, bool isOld, Callback<void()> onSelect, Callback<void()> onDel);
+  void SetEmpty() { Fill({}, false, _onSelect, _onDel); }
+
+  const std::shared_ptr<GameSave>& Save() const { return _pack.Save; }
+  bool IsOldVersion() const;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreated() override;
+
+  void OnClick(const PointerEvent& event);
+
+  Ref<SceneObject> _filled;
+  Ref<SceneObject> _empty;
+  Ref<SceneObject> _oldVersion;
+  Ref<Image> _preview;
+  Ref<Label> _gameTime;
+  Ref<PointerHandler> _clickHandler;
+
+  GameSavePack _pack;
+  Callback<void()> _onSelect;
+  Callback<void()> _onDel;
+};
+
+}  // namespace lk

@@ -1,0 +1,47 @@
+#include "Scripts/UI/Shared/MessagePanel.h"
+
+#include "Engine/UI/Label.h"
+#include "Scripts/Cores/Localization/LocShortcuts.h"
+#include "Scripts/Framework/UI/DecorationButton.h"
+#include "Scripts/Framework/UI/UIRoot.h"
+
+namespace lk {
+
+bool MessagePanel::IsCloseByEscape() const { return PanelBase::IsCloseByEscape() && _cancelButton->Owner().IsActive(); }
+
+void MessagePanel::OnAwoken() {
+  _successButton->AddListener(this, &MessagePanel::OnSuccess);
+  _cancelButton->AddListener(this, &MessagePanel::OnCancel);
+}
+
+void MessagePanel::OnActivated() {
+  _wasCallback = false;
+  _message->SetText(LocShortcuts::GetLoc(Origin(), Data()->MessageKey));
+  LocShortcuts::SubscribeLoc(_successText, Data()->SuccessTextKey, Origin());
+  const bool canCancel = !Data()->CloseTextKey.empty();
+  if (canCancel) LocShortcuts::SubscribeLoc(_closeText, Data()->CloseTextKey, Origin());
+  _cancelButton->Owner().SetActive(canCancel);
+}
+
+void MessagePanel::OnDeactivated() {
+  LocShortcuts::UnsubscribeLoc(_successText, Origin());
+  LocShortcuts::UnsubscribeLoc(_closeText, Origin());
+  if (IsCloseByEscape()) OnCancel();
+}
+
+void MessagePanel::Answer(Callback<void()> callback) {
+  if (std::exchange(_wasCallback, true)) return;
+  Close();
+  callback();
+}
+
+void MessagePanel::Describe(Fields& fields) {
+  PanelBase::Describe(fields);
+  fields("_successButton", _successButton);
+  fields("_cancelButton", _cancelButton);
+  fields("_message", _message);
+  fields("_successText", _successText);
+  fields("_closeText", _closeText);
+}
+
+}  // namespace lk

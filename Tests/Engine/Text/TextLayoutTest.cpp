@@ -1,0 +1,148 @@
+#include "Engine/Text/TextLayout.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Text/RichText.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public EngineTest {
+ protected:
+  void SetUp() override { MountGameAssets(); }
+
+  void Set(std::string_view text, Vec2 size = {1000, 1000}, const TextStyle& style = {}) {
+    layout.SetText(text);
+    layout.SetStyle(style);
+    layout.SetBox({{}, size});
+  }
+
+  float WidthOf(std::string_view text) {
+    Set(text);
+    return layout.PreferredWidth();
+  }
+
+  std::vector<std::string> LineTexts() const {
+    std::vector<std::string> texts;
+    for (const TextLine& line : layout.Lines()) {
+      texts.emplace_back(Utf8::Substring(layout.PlainText(), line.Begin, line.End - line.Begin));
+    }
+    return texts;
+  }
+
+  TextLayout layout;
+};
+
+TEST_F(TextLayoutTest, KnownTagsVanishAndOthersShowAsText) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<b><i>a</b>b</i><s>c", "abc"},
+      {"<color=#EB3A2A>a<color=#00000000>b</color></color></color>", "ab"},
+      {"<link=\"https://example.org/?a=b\">a</link>", "a"},
+      {"1 < 2 <b>> 0", "1 < 2 > 0"},
+      {"<odd>a</odd><><b=1><color><color=#12></", "<odd>a</odd><><b=1><color><color=#12></"},
+      {"a\xFF<b", "a\uFFFD<b"}};
+  for (const auto& [text, shown] : cases) {
+    Set(text);
+    EXPECT_EQ(layout.PlainText(), shown);
+  }
+  Set("<b>a", {}, {.RichText = false});
+  EXPECT_EQ(layout.PlainText(), "<b>a");
+}
+
+TEST(RichTextTest, ColoursNestAndAnUnclosedOneRunsToTheEnd) {
+  RichText text;
+  text.Parse("a<color=#FF0000>b<color=#00FF0000>c</color>d", true);
+  EXPECT_FALSE(text[0].Format.Tint);
+  EXPECT_EQ(text[1].Format.Tint, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(text[2].Format.Tint, (Color{0, 1, 0, 0}));
+  EXPECT_EQ(text[3].Format.Tint, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(TextLayoutTest, PairsAreKernedEvenAcrossAColourTag) {
+  const float pair = WidthOf("AV");
+  EXPECT_LT(pair, WidthOf("A") + WidthOf("V") - 1);
+  EXPECT_EQ(WidthOf("A<color=#00000000>V"), pair);
+  EXPECT_GT(WidthOf("<b>AV"), pair);
+}
+
+TEST_F(TextLayoutTest, WrapsAtWordsAndReportsWhatDoesNotFit) {
+  const float width = WidthOf("маяк горит");
+  Set("маяк горит ярко\n\nвсю ночь", {width, 1000});
+  EXPECT_THAT(LineTexts(), ElementsAre("маяк горит ", "ярко\n", "\n", "всю ночь"));
+  EXPECT_FALSE(layout.Overflows());
+  const float height = layout.PreferredHeight(width);
+  EXPECT_EQ(layout.RenderedSize().y, height);
+  EXPECT_LT(layout.PreferredHeight(1000), height);
+
+  layout.SetBox({{}, {width, height}});
+  EXPECT_FALSE(layout.Overflows());
+  layout.SetBox({{}, {width, height - 5}});
+  EXPECT_TRUE(layout.Overflows());
+  Set("достопримечательность", {width, 1000});
+  EXPECT_GT(layout.Lines().size(), 1U);
+  EXPECT_TRUE(layout.Overflows());
+  Set("маяк горит ярко", {width, 1000}, {.Wrap = false});
+  EXPECT_EQ(layout.Lines().size(), 1U);
+  EXPECT_TRUE(layout.Overflows());
+}
+
+TEST_F(TextLayoutTest, AlignsInItsBox) {
+  Set("lamp ", {400, 200}, {.Align = TextAlign::Center, .VerticalAlign = TextVerticalAlign::Middle});
+  EXPECT_LT(Distance(layout.Lines()[0].Box.Center(), {200, 100}), 0.01F);
+  Set("lamp", {400, 200}, {.Align = TextAlign::Right, .VerticalAlign = TextVerticalAlign::Bottom});
+  EXPECT_NEAR(layout.Characters().back().Box.max.x, 400, 0.01F);
+  EXPECT_NEAR(layout.Characters().back().Box.min.y, 0, 0.01F);
+}
+
+TEST_F(TextLayoutTest, PagesKeepTheirOpenTagsAndNeverStartBlank) {
+  const TextStyle paged{.Paged = true};
+  Set("раз\n<color=#FF0000><b>два</b>\n\nтри</color>\nчетыре\nпять\n", {400, 80}, paged);
+  EXPECT_FALSE(layout.Overflows());
+  ASSERT_EQ(layout.PageCount(), 3);
+  const std::vector pages{layout.PageText(0), layout.PageText(1), layout.PageText(2)};
+  EXPECT_THAT(pages,
+              ElementsAre("раз\n<color=#FF0000><b>два</b>\n\n", "<color=#FF0000>три</color>\nчетыре\n", "пять\n"));
+  for (const std::string& page : pages) {
+    Set(page, {400, 80}, paged);
+    EXPECT_EQ(layout.PageCount(), 1);
+  }
+}
+
+TEST_F(TextLayoutTest, FindsCharactersLinksAndCarets) {
+  Set("я <link=\"home\">дом</link>\nfi");
+  const std::span<const CharacterBox> characters = layout.Characters();
+  ASSERT_EQ(characters.size(), 8U);
+  EXPECT_EQ(characters[2].SourceIndex, 15);
+  EXPECT_EQ(layout.LinkAt(characters[3].Box.Center()), "home");
+  EXPECT_FALSE(layout.LinkAt(characters[0].Box.Center()));
+  for (int index = 0; index <= 8; ++index) EXPECT_EQ(layout.CaretAt(layout.CaretBox(index).Center()), index);
+}
+
+TEST_F(TextLayoutTest, NoTextBreaksIt) {
+  const std::vector<std::string_view> pieces{"<",        ">",          "</",      "<b>",    "</b>", "<s>",
+                                             "<link=a>", "<color=#1",  "\n",      " ",      "\r",   "\xD0",
+                                             "\xF4\x90", "\uFFFF",     "\u0301",  "\u200D", "ж",    "日本",
+                                             "שלום",     "\U0001F600", {"\0", 1}, "\u2028", "word", "\u00AD"};
+  Random random(1);
+  DrawList list;
+  for (int round = 0; round < 1500; ++round) {
+    std::string text;
+    for (int count = random.Next(0, 14); count > 0; --count) text += pieces[random.Next(0, std::ssize(pieces))];
+    Set(text, {random.NextFloat(-10, 200), random.NextFloat(-10, 100)},
+        {.Font = static_cast<Typeface>(round % 2), .Paged = true});
+    ASSERT_EQ(layout.Characters().size(), Utf8::Length(layout.PlainText()));
+    for (int page = 0; page < layout.PageCount(); ++page) {
+      list.Begin({}, {{}, {200, 200}});
+      layout.Draw(list, Palette::kWhite, page);
+      ASSERT_EQ(layout.PageText(page).empty(), text.empty());
+    }
+    layout.CaretBox(layout.CaretAt({50, 50}));
+  }
+}
+
+}  // namespace
+}  // namespace lk

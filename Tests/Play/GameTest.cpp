@@ -1,0 +1,84 @@
+#include "Tests/Play/GameTest.h"
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Scripts/Cores/Cameras/CameraController.h"
+#include "Scripts/Cores/Localization/LocShortcuts.h"
+#include "Scripts/Cores/Location/LocationManager.h"
+#include "Scripts/Cores/Main/Launcher.h"
+#include "Scripts/Cores/Save/GamePreset.h"
+#include "Scripts/Cores/Settings/GameSettings.h"
+#include "Scripts/UI/Fader/FadePanel.h"
+#include "Scripts/UI/Menu/MainMenuPanel.h"
+#include "Scripts/UI/Shared/MessagePanel.h"
+
+namespace lk {
+
+Ref<MainCore> GameTest::App() { return SceneGraph::MainScene().GetComponentInChildren<MainCore>(); }
+
+std::string GameTest::Loc(std::string_view key) { return LocShortcuts::GetLoc(App(), key); }
+
+void GameTest::StartToMenu() {
+  Start("launcher");
+  WaitUntil([] { return App() && Ui()->IsAnyOpen(); }, "the first screen");
+  if (Ui()->IsOpened<MessagePanel>()) Click("MessagePanel/Confirm");
+  WaitForPanel<MainMenuPanel>();
+  Settle();
+}
+
+void GameTest::RestartToMenu() {
+  Game()->StopSession().Forget();
+  Frames(2);
+  StartToMenu();
+}
+
+void GameTest::StartNewGame() {
+  Click("MainMenuPanel/NewGame");
+  for (int attempt = 0; attempt < 100 && !Game()->IsEnabled(); ++attempt) {
+    Seconds(0.5F);
+    if (!Game()->IsEnabled()) Press(Key::Space);
+  }
+  Settle();
+}
+
+void GameTest::Launch(const std::string& name) {
+  Start("launch." + name);
+  WaitUntil([] { return !SceneGraph::MainScene().GetComponentInChildren<Launcher>(); }, "the set-up's jump");
+}
+
+void GameTest::StartFrom(const std::string& preset) {
+  StartToMenu();
+  Game()->StartSession(std::make_shared<GameSave>(Catalog::Load<GamePreset>(preset))).Forget();
+  Settle();
+}
+
+void GameTest::Settle() {
+  WaitUntil(
+      [] {
+        return App() && !App()->GetPart<FadePanel>()->IsOpened() && !IsShown("Fader/Curtain") &&
+               App()->GetPart<CameraController>()->IsRaycasterActive();
+      },
+      "the fader to lift");
+  Frames(2);
+}
+
+void GameTest::QuickSave() { Press(Key::F5); }
+
+void GameTest::QuickLoad() {
+  const Ref<GameSave> before = Save();
+  Press(Key::F9);
+  WaitUntil([&] { return Save() != before; }, "the quick save to load");
+  Settle();
+}
+
+void GameTest::GoTo(const std::string& location) {
+  Game()->GetPart<LocationManager>()->Swap(location);
+  Settle();
+}
+
+void GameTest::SetLanguage(const std::string& language) {
+  App()->Settings()->SetLocalization(language);
+  Frames();
+}
+
+}  // namespace lk

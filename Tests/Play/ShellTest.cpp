@@ -1,0 +1,173 @@
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Files.h"
+#include "Scripts/Cores/Days/DaysCore.h"
+#include "Scripts/Cores/Location/LocationManager.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
+#include "Scripts/Cores/Settings/GameSettings.h"
+#include "Scripts/Cores/Settings/GameSettingsCore.h"
+#include "Scripts/UI/Credits/CreditsPanel.h"
+#include "Scripts/UI/Credits/VersionsWidget.h"
+#include "Scripts/UI/HUD/MainHUD.h"
+#include "Scripts/UI/Menu/GameMenuPanel.h"
+#include "Scripts/UI/Menu/MainMenuPanel.h"
+#include "Scripts/UI/Saves/SavePanel.h"
+#include "Scripts/UI/Settings/SettingsPanel.h"
+#include "Tests/Play/GameTest.h"
+#include "Tests/Support/FakePrograms.h"
+
+namespace lk {
+
+namespace {
+
+using Shell = GameTest;
+
+std::string Location(GameCore& game) { return game.GetPart<LocationManager>()->ActiveLocationGuid(); }
+
+TEST_F(Shell, DecliningTheAgeNoticeQuits) {
+  Start("launcher");
+  WaitUntilClickable("MessagePanel/Cancel");
+  Screenshot("shell.age");
+  Click("MessagePanel/Cancel");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Shell, TheMainMenuLeadsToItsScreens) {
+  StartToMenu();
+  EXPECT_FALSE(CanClick("Continue"));
+  Press(Key::Escape);
+  for (const std::string language : {"english", "russian"}) {
+    SetLanguage(language);
+    Screenshot("shell.main_menu." + language);
+    Click("MainMenuPanel/Credits");
+    WaitFor("CreditsPanel/Team");
+    Click("ThanksTab");
+    EXPECT_FALSE(IsShown("CreditsPanel/Team"));
+    Screenshot("shell.credits." + language);
+    Press(Key::Escape);
+
+    WaitFor(Loc("version_newest"));
+    Click("Updates");
+    WaitForPanel<NewVersionPanel>();
+    Screenshot("shell.new_version." + language);
+    Click("NewVersionPanel/Close");
+    Seconds(0.3F);
+  }
+}
+
+TEST_F(Shell, SettingsActAtOnceAndOutlastTheGame) {
+  StartToMenu();
+  Click("MainMenuPanel/Settings");
+  WaitForPanel<SettingsPanel>();
+  Screenshot("shell.settings.english");
+  Click("GamePage/Music/Slider");
+  EXPECT_EQ(App()->Settings()->MusicVolume(), 50);
+  Click("GamePage/Language");
+  Click("Русский");
+  WaitFor("Настройки");
+  Screenshot("shell.settings.russian");
+  Click("TextTab");
+  Click("TextTab");
+  Click("TextPage/FontSize/Slider");
+  Screenshot("shell.settings_text.russian");
+  Press(Key::Escape);
+  Seconds(0.3F);
+
+  RestartToMenu();
+  WaitFor("Новая игра");
+  EXPECT_EQ(App()->Settings()->MusicVolume(), 50);
+  EXPECT_EQ(App()->Settings()->FontSize(), 35);
+}
+
+TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
+  StartToMenu();
+  Click("NewGame");
+  WaitFor(Loc("intro_1"));
+  Seconds(3);
+  Screenshot("shell.intro");
+  Click("Fader/Curtain");
+  WaitFor(Loc("intro_2"));
+  Seconds(3);
+  Press(Key::Enter);
+  Settle();
+  EXPECT_EQ(TextOf("Resources/Coin"), "10");
+  Screenshot("shell.hud");
+
+  Click("Buttons/Map");
+  Settle();
+  EXPECT_EQ(Location(*Game()), "location.moor");
+  Press(Key::Escape);
+  WaitForPanel<GameMenuPanel>();
+  Screenshot("shell.game_menu");
+  Click("GameMenuPanel/Save");
+  Click("Page2");
+  Click("Slot3");
+  Frames();
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+  const auto slot = SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 2, 1);
+  EXPECT_NE(SaveUtility::GetSpriteByPath(slot), nullptr);
+
+  GoTo("location.yard");
+  QuickSave();
+  Click("Buttons/Sleep");
+  Settle();
+  EXPECT_EQ(TextOf("Day/Name"), "Morning");
+  QuickLoad();
+  EXPECT_EQ(Location(*Game()), "location.yard");
+  EXPECT_EQ(Game()->GetPart<DaysCore>()->Days(), 0);
+
+  Click("Buttons/Menu");
+  Click("GameMenuPanel/MainMenu");
+  Click("MessagePanel/Confirm");
+  Click("MainMenuPanel/Continue");
+  Settle();
+  EXPECT_EQ(Location(*Game()), "location.yard");
+
+  SetLanguage("russian");
+  Press(Key::Escape);
+  WaitForPanel<GameMenuPanel>();
+  Screenshot("shell.game_menu.russian");
+  Click("GameMenuPanel/Load");
+  WaitForPanel<SavePanel>();
+  Screenshot("shell.saves.russian");
+  Click("Slot3");
+  Settle();
+  EXPECT_EQ(Location(*Game()), "location.moor");
+}
+
+TEST_F(Shell, SlotsAreOverwrittenAndDeletedOnlyAfterAQuestion) {
+  StartFrom("preset.sandbox");
+  const auto file = SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv";
+  Press(Key::Escape);
+  Click("GameMenuPanel/Save");
+  Click("Slot1");
+  const std::string first = Files::Read(file);
+
+  Press(Key::Escape);
+  Click("GameMenuPanel/Save");
+  Click("Slot1");
+  Click("MessagePanel/Cancel");
+  EXPECT_EQ(Files::Read(file), first);
+  Screenshot("shell.saves.english");
+  RightClick("Slot1");
+  Click("MessagePanel/Confirm");
+  EXPECT_FALSE(Files::IsFile(file));
+  Click("Page2");
+  Click("Page1");
+  EXPECT_TRUE(IsShown("Slot1/Empty"));
+}
+
+TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
+  StartFrom("preset.sandbox");
+  const Ref<MainCore> old = App();
+  Press(Key::Escape);
+  Click("GameMenuPanel/NewGamePlus");
+  Click("MessagePanel/Confirm");
+  WaitUntil([&] { return !old && App() && Game()->IsEnabled(); }, "the new game");
+  Settle();
+  EXPECT_EQ(Location(*Game()), "location.room");
+  EXPECT_EQ(Held("resource.glass"), 50);
+}
+
+}  // namespace
+
+}  // namespace lk
