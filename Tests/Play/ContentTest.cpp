@@ -1,4 +1,11 @@
+#include <map>
+#include <set>
+#include <sstream>
+
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Serialization/Forms.h"
 #include "Tests/Play/GameTest.h"
 
 namespace lk {
@@ -6,10 +13,73 @@ namespace lk {
 namespace {
 
 using Content = GameTest;
+using testing::IsEmpty;
 
-TEST_F(Content, EveryFileLoadsAndEveryReferenceHolds) {
-  Start("launcher");
-  EXPECT_THAT(Catalog::Validate(), testing::IsEmpty());
+/// A value of an authored file, with the names that lead to it, such as "LocalizableUIText._key".
+struct Value {
+  std::string field;
+  std::string text;
+  std::string place;
+};
+
+void CollectValues(const Node& node, const std::string& owner, const std::string& field, const std::string& file,
+                   std::vector<Value>& values) {
+  if (node.type == Node::Type::Text)
+    values.push_back({owner + "." + field, node.text, Format("{}:{}", file, node.line)});
+  for (const Node& item : node.items) {
+    const bool isEntry = node.type == Node::Type::Map;
+    CollectValues(item,
+                  !isEntry            ? owner
+                  : node.kind.empty() ? field
+                                      : node.kind,
+                  isEntry ? item.key : field, file, values);
+  }
+}
+
+std::vector<Value> AuthoredValues() {
+  std::vector<Value> values;
+  for (const auto& file : Files::ListFilesRecursively(Paths::ReadOnlyData())) {
+    if (file.extension() == ".yaml") CollectValues(ParseYaml(Files::Read(file), ""), "", "", file.filename(), values);
+  }
+  return values;
+}
+
+std::set<std::string> KeysOf(const std::string& language) {
+  std::set<std::string> keys;
+  for (const auto& pack : Files::ListFiles(Paths::ReadOnlyData() / "Localization" / language)) {
+    if (pack.extension() != ".csv") continue;
+    std::istringstream lines(Files::Read(pack));
+    for (std::string line; std::getline(lines, line);) keys.insert(line.substr(0, line.find(';')));
+  }
+  return keys;
+}
+
+TEST_F(Content, EveryFileLoadsAndEveryReferenceHolds) { EXPECT_THAT(Catalog::Validate(), IsEmpty()); }
+
+TEST_F(Content, BothLanguagesHaveTheSameKeys) {
+  std::vector<std::string> untranslated;
+  std::ranges::set_symmetric_difference(KeysOf("english"), KeysOf("russian"), std::back_inserter(untranslated));
+  EXPECT_THAT(untranslated, IsEmpty());
+}
+
+// Text keys are plain strings, so a field is taken to hold them when some file gives it a known key.
+TEST_F(Content, EveryTextKeyInTheDataExists) {
+  const std::set<std::string> keys = KeysOf("english");
+  const std::vector<Value> values = AuthoredValues();
+  std::set<std::string> textFields;
+  for (const Value& value : values) {
+    if (keys.contains(value.text) && !Catalog::Contains(value.text)) textFields.insert(value.field);
+  }
+  ASSERT_THAT(textFields, testing::Contains("LocalizableUIText._key"));
+
+  for (const auto& [field, text, place] : values) {
+    const bool isWrittenLikeAKey = text.find('_') != std::string::npos &&
+                                   text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+    const bool isIdentifier = Catalog::Contains(text) || field.ends_with("uid") || field.ends_with("._key") ||
+                              field.ends_with("Branch") || field.ends_with("branchKey");
+    const bool isKey = !text.empty() && (textFields.contains(field) || (isWrittenLikeAKey && !isIdentifier));
+    EXPECT_TRUE(!isKey || keys.contains(text)) << place << ": " << field << " has no text '" << text << "'";
+  }
 }
 
 }  // namespace

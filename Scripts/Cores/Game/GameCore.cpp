@@ -114,10 +114,10 @@ void GameCore::Log(TypeOfLog logType, std::string_view message) {
   throw std::out_of_range("logType");
 }
 
-void GameCore::OnAwake() {
-  Instantiate(*_mobileHud, _hudParent);
-  CreateHolder();
-}
+// Before either root looks for its parts: the HUD is one of ours, and its tooltip areas are the application's.
+void GameCore::OnCreated() { Instantiate(*_mobileHud, _hudParent); }
+
+void GameCore::OnAwake() { CreateHolder(); }
 
 void GameCore::Enable() {
   Holder().Enable();

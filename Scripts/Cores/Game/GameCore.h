@@ -47,6 +47,7 @@ class GameCore final : public AMonoPart<MainCore>, public IMonoOrigin<GameCore>,
   void Describe(Fields& fields) override;
 
  private:
+  void OnCreated() override;
   void OnAwake() override;
   void Enable() override;
   void Disable() override;

@@ -1,0 +1,224 @@
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Paths.h"
+#include "Scripts/Cores/Cameras/CameraController.h"
+#include "Scripts/Cores/Days/DaysCore.h"
+#include "Scripts/Cores/Location/LocationManager.h"
+#include "Scripts/Cores/Save/GamePreset.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
+#include "Scripts/UI/Fader/FadePanel.h"
+#include "Scripts/UI/HUD/MainHUD.h"
+#include "Scripts/UI/Menu/MainMenuPanel.h"
+#include "Scripts/UI/Saves/SavePanel.h"
+#include "Scripts/UI/Shared/ErrorPanel.h"
+#include "Scripts/UI/Shared/MailPanel.h"
+#include "Scripts/UI/Shared/MessagePanel.h"
+#include "Tests/Play/GameTest.h"
+#include "Tests/Support/FakePrograms.h"
+
+namespace lk {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class Saving : public GameTest {
+ protected:
+  void SetUp() override { StartFrom("preset.sandbox"); }
+  void TearDown() override {
+    Files::SetStepGuard({});
+    GameTest::TearDown();
+  }
+
+  /// The running game's record, told apart from others by a number.
+  static GameSave& Numbered(int number) {
+    Save()->AddSpecialWord("[number]", std::to_string(number));
+    return Save()->SaveGame(*Game());
+  }
+  static int NumberOf(const std::shared_ptr<GameSave>& save) {
+    return save ? std::stoi(save->GetSpecialWord("[number]")) : -1;
+  }
+  static std::map<int, int> NumbersByIndex(SaveType type) {
+    std::map<int, int> numbers;
+    for (const GameSavePack& pack : SaveUtility::GetSaves(type)) numbers[pack.Index] = NumberOf(pack.Save);
+    return numbers;
+  }
+  static std::set<int> Numbers(SaveType type) {
+    const auto numbers = NumbersByIndex(type);
+    return {std::views::values(numbers).begin(), std::views::values(numbers).end()};
+  }
+  static void FillQuickRing() {
+    Files::Remove(SaveUtility::GetSaveFolder(SaveType::Quick));
+    for (int number = 1; number <= SaveUtility::kMaxSlots; ++number)
+      SaveUtility::SpecialSave(Numbered(number), SaveType::Quick);
+  }
+
+  /// The running game's record with one field replaced, as a hand-made file might have it.
+  static std::shared_ptr<GameSave> Tampered(const std::string& field, Node value) {
+    Node record = Serializer::ToNode(Numbered(0));
+    value.key = field;
+    *std::ranges::find(record.items, field, &Node::key) = value;
+    return Serializer::FromNode<std::shared_ptr<GameSave>>(record, Reader::Form::Binary);
+  }
+
+  /// Makes the file operations fail from the given step on, as after a kill, or at that step alone. Tells whether the
+  /// write reported success, and through `wasReached` whether it has that many steps.
+  static bool WriteFailingAt(int fatalStep, bool isKill, bool& wasReached, const std::function<void()>& write) {
+    int step = 0;
+    Files::SetStepGuard([&](FileStep, const auto&) {
+      const bool fails = isKill ? step++ >= fatalStep : step++ == fatalStep;
+      return fails ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    bool isMade = true;
+    try {
+      write();
+    } catch (const FileError&) {
+      isMade = false;
+    }
+    Files::SetStepGuard({});
+    wasReached = step > fatalStep;
+    return isMade;
+  }
+};
+
+TEST_F(Saving, TheRingKeepsTheTenNewestAndItsGaps) {
+  FillQuickRing();
+  SaveUtility::RemoveSaveGame(SaveType::Quick, 2, 0);
+  SaveUtility::SpecialSave(Numbered(11), SaveType::Quick);
+  EXPECT_EQ(NumbersByIndex(SaveType::Quick),
+            (std::map<int, int>{{0, 11}, {1, 10}, {2, 9}, {4, 7}, {5, 6}, {6, 5}, {7, 4}, {8, 3}, {9, 2}}));
+}
+
+TEST_F(Saving, NoFailureAtAnyStepOfAQuickSaveLosesAnEarlierOne) {
+  for (const bool isKill : {false, true}) {
+    bool wasReached = true;
+    for (int step = 0; wasReached; ++step) {
+      SCOPED_TRACE(Format("step {}, kill {}", step, isKill));
+      FillQuickRing();
+      const bool isMade =
+          WriteFailingAt(step, isKill, wasReached, [] { SaveUtility::SpecialSave(Numbered(11), SaveType::Quick); });
+      EXPECT_THAT(Numbers(SaveType::Quick), IsSupersetOf({isMade ? 11 : 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+      EXPECT_THAT(NumberOf(SaveUtility::GetLastQuickSave()), testing::AnyOf(11, isMade ? 11 : 10));
+      EXPECT_GT(NumberOf(SaveUtility::GetLastSave()), 0);
+
+      SaveUtility::SpecialSave(Numbered(12), SaveType::Quick);
+      EXPECT_EQ(NumberOf(SaveUtility::GetLastQuickSave()), 12);
+    }
+  }
+}
+
+TEST_F(Saving, NoFailureAtAnyStepOfOverwritingASlotLosesIt) {
+  bool wasReached = true;
+  for (int step = 0; wasReached; ++step) {
+    SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 5, 2);
+    const bool isMade =
+        WriteFailingAt(step, true, wasReached, [] { SaveUtility::SaveGame(Numbered(2), SaveType::GameSave, 5, 2); });
+    EXPECT_THAT(NumbersByIndex(SaveType::GameSave), ElementsAre(testing::Pair(5, testing::AnyOf(2, isMade ? 2 : 1))))
+        << step;
+  }
+}
+
+TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
+  Files::SetStepGuard([](FileStep step, const auto& path) {
+    const bool isFull = step == FileStep::Write && path.string().starts_with(Paths::PersistentData().string());
+    return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+  });
+  QuickSave();
+  WaitForPanel<ErrorPanel>();
+  Screenshot("shell.error");
+  Click("ErrorPanel/Close");
+  GoTo("location.room");
+  EXPECT_EQ(Game()->GetPart<LocationManager>()->ActiveLocationGuid(), "location.room");
+  EXPECT_GE(log.Take("No space left"), 2);
+
+  Files::SetStepGuard({});
+  QuickSave();
+  EXPECT_NE(SaveUtility::GetLastQuickSave(), nullptr);
+}
+
+TEST_F(Saving, DamagedSlotsAndThumbnailsArePassedOver) {
+  for (const int index : {0, 1}) SaveUtility::SaveGame(Numbered(index), SaveType::GameSave, index, 0);
+  Frames();
+  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv", "junk");
+  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 1, 0) / "screen.png", "\x89PNG junk");
+  Files::CreateFolder(SaveUtility::GetSaveFolder(SaveType::GameSave) / "empty");
+  EXPECT_THAT(Numbers(SaveType::GameSave), ElementsAre(1));
+  EXPECT_EQ(log.Take("not a file of this game"), 1);
+}
+
+TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {
+  const OrderedMap<std::string, Bytes> damagedPart{{"LocationManager", {1, 2, 3}}};
+  for (const auto& save : {Tampered("_activeLocation", Node::OfText("location.gone")),
+                           Tampered("_activeLocation", Node::OfText("launcher")),
+                           Tampered("_partsData", Serializer::ToNode(damagedPart))}) {
+    Game()->StartSession(save).Forget();
+    WaitForPanel<ErrorPanel>();
+    EXPECT_EQ(log.Take("DataError"), 1);
+    Click("ErrorPanel/Close");
+    EXPECT_FALSE(Game()->IsEnabled());
+    EXPECT_FALSE(SaveUtility::IsHaveAutoSave());
+    StartNewGame();
+    EXPECT_TRUE(Game()->GetPart<MainHUD>()->IsVisible());
+  }
+}
+
+TEST_F(Saving, ASwapToNothingLeavesThePlayerWhereTheyWere) {
+  GoTo("location.gone");
+  EXPECT_EQ(Game()->GetPart<LocationManager>()->ActiveLocationGuid(), "location.yard");
+  Press(Key::Escape);
+  WaitFor("GameMenuPanel");
+}
+
+TEST_F(Saving, NothingOfAStoppedGameReachesTheNext) {
+  QuickSave();
+  Ui()->Open<MailPanel>({.TextKey = "intro_1", .OnRead = [] {
+                           Save()->Resources().ChangeResourceCount(Asset<ItemSettings>("resource.coin"), 1);
+                           Game()->GetPart<MainHUD>()->SetVisible(false);
+                           Game()->AutoSave();
+                           Game()->GetPart<LocationManager>()->Swap("location.room");
+                           App()->GetPart<FadePanel>()->Open().Forget();
+                           Ui()->Open<MessagePanel>({.MessageKey = "ask_quit", .SuccessTextKey = "menu_quit"});
+                         }});
+  QuickLoad();
+  Seconds(1);
+  EXPECT_EQ(Held("resource.coin"), 50);
+  EXPECT_EQ(Game()->GetPart<LocationManager>()->ActiveLocationGuid(), "location.yard");
+  EXPECT_TRUE(Game()->GetPart<MainHUD>()->IsVisible());
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_FALSE(SaveUtility::IsHaveAutoSave());
+}
+
+TEST_F(Saving, AQuickLoadAtAnyMomentOfASwapEndsInAPlayableGame) {
+  QuickSave();
+  for (int frames = 0; frames < 48; frames += 4) {
+    Game()->GetPart<LocationManager>()->Swap("location.room");
+    Frames(frames);
+    Game()->StartSession(SaveUtility::GetLastQuickSave()).Forget();
+    Settle();
+    ASSERT_EQ(Game()->GetPart<LocationManager>()->ActiveLocationGuid(), "location.yard") << frames;
+  }
+}
+
+TEST_F(Saving, AnOldSaveIsRefusedInItsSlotButCanBeImported) {
+  Game()->GetPart<DaysCore>()->SetDays(9);
+  SaveUtility::SaveGame(*Tampered("_saveVersion", Serializer::ToNode(0)), SaveType::GameSave, 0, 0);
+  Game()->GetPart<DaysCore>()->SetDays(1);
+  Press(Key::Escape);
+  Click("GameMenuPanel/Load");
+  WaitFor("Slot1/Old");
+  Click("Slot1");
+  Settle();
+  EXPECT_TRUE(Ui()->IsOpened<SavePanel>());
+
+  const FakePrograms programs;
+  programs.Add("zenity",
+               Format("echo '{}/save.gsv'", SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0).string()));
+  Click("Import");
+  WaitUntil([] { return Game()->GetPart<DaysCore>()->Days() == 9; }, "the imported game", 100'000);
+}
+
+}  // namespace
+
+}  // namespace lk
