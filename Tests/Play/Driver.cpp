@@ -38,7 +38,7 @@ Driver::Driver() {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
   _application = std::make_unique<Application>(ApplicationOptions{.Windowless = true});
   Catalog::Mount(Paths::ReadOnlyData());
-  Catalog::Mount(BuildFolder() / "Fixtures");
+  if (const auto fixtures = BuildFolder() / "Fixtures"; Files::IsFolder(fixtures)) Catalog::Mount(fixtures);
 }
 
 Driver::~Driver() = default;
