@@ -33,6 +33,12 @@ class IReadOnlyGrid {
   T Item(Point2Int point) const { return InBound(point) ? Item(point.x + point.y * _width) : T{}; }
   T Item(int x, int y) const { return Item(Point2Int(x, y)); }
 
+  /// Every address, column by column from the bottom.
+  auto Cells() const {
+    return std::views::transform(std::views::iota(0, TotalCount()),
+                                 [height = _height](int index) { return Point2Int(index / height, index % height); });
+  }
+
   /// Row by row; an object that lies in several cells comes once for each.
   auto NotNullItems() const {
     return std::views::filter(_grid, [](const T& item) { return static_cast<bool>(item); });

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lk {
+
+enum class KeyDirection { Up, Right, Down, Left };
+
+}  // namespace lk

@@ -1,0 +1,194 @@
+#include <algorithm>
+
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/GameSystems/MiniGames/StartActions.h"
+#include "Scripts/GameSystems/TubGame/TubContainer.h"
+#include "Scripts/GameSystems/WiresGame/PipePart.h"
+#include "Scripts/UI/Magic/MagicPanel.h"
+#include "Scripts/UI/Tutorial/TutorialPanel.h"
+#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PuzzleSolvers.h"
+
+namespace lk {
+
+namespace {
+
+using Solvers::ArrowInput;
+using State = PathGamePoint::State;
+
+class PuzzlesTest : public GameTest {
+ protected:
+  template <class TPanel, class TLevel>
+  Ref<TPanel> Play(const Asset<TLevel>& level) {
+    Ui()->Open<TPanel>({.Level = level, .CompleteCallback = [this] { ++wins; }, .FailCallback = [this] { ++losses; }});
+    return WaitForPanel<TPanel>();
+  }
+
+  void LookAt(const std::string& name) {
+    Settle();
+    Seconds(0.3F);
+    for (const std::string language : {"russian", "english"}) {
+      SetLanguage(language);
+      Screenshot(name + "." + language);
+    }
+  }
+
+  void MissPathTimes(int count) {
+    for (int y = 1; y <= count; ++y) Click(Ui()->GetPart<PathGamePanel>()->Grid().Item(0, y));
+  }
+
+  int wins = 0;
+  int losses = 0;
+};
+
+TEST_F(PuzzlesTest, EveryWiresLevelIsWonAndCannotBeLeftUnheard) {
+  Launch("wires");
+  Settle();
+  EXPECT_FALSE(IsShown("PipeMiniGamePanel/GiveUp"));
+  Click("PipeMiniGamePanel/Help");
+  WaitForPanel<TutorialPanel>();
+  Screenshot("wires.tutorial");
+  Solvers::ReadTutorial(*this, *Ui());
+  Solvers::WinWires(*this, *Ui());
+  Solvers::WinWires(*this, *Ui());
+  LookAt("wires");
+  EXPECT_EQ(log.Take("Huray!"), 0);
+  Solvers::WinWires(*this, *Ui());
+  EXPECT_EQ(log.Take("Huray!"), 1);
+}
+
+TEST_F(PuzzlesTest, QuickWireTipsEachMendOneTileAndGivingUpFails) {
+  StartFrom("preset.sandbox");
+  const auto panel = Play<PipeMiniGamePanel>(Template<PipeLevel>("level.wires.3"));
+  const auto wrong = std::ranges::count(panel->Level()->LevelPath(), false, &PipePart::IsGoodRotated);
+  for (int tip = 0; tip < wrong; ++tip) Click("PipeMiniGamePanel/Tips");
+  Seconds(1);
+  EXPECT_TRUE(panel->IsComplete());
+  EXPECT_EQ(Held("resource.coin"), 50 - wrong);
+  Screenshot("wires.done");
+  Click("PipeMiniGamePanel/Done");
+
+  Save()->Resources().ChangeResourceCount(Asset<ItemSettings>("resource.coin"), -Held("resource.coin"));
+  Play<PipeMiniGamePanel>(Template<PipeLevel>("level.wires.3"));
+  EXPECT_FALSE(CanClick("PipeMiniGamePanel/Tips"));
+  EXPECT_EQ(TextOf("PipeMiniGamePanel/Tips/Cost"), "0/1");
+  Click("PipeMiniGamePanel/GiveUp");
+  Seconds(0.5F);
+  EXPECT_EQ(std::pair(wins, losses), std::pair(1, 1));
+}
+
+TEST_F(PuzzlesTest, EveryTubLevelIsWonAndAllItsMovesCanBeTakenBack) {
+  Launch("tub");
+  for (int level = 0; level < 3; ++level) {
+    for (const Ref<TubContainer>& tub : WaitForPanel<TubGamePanel>()->Tubs()) {
+      EXPECT_LE(std::ranges::distance(tub->Items()), tub->Room());
+    }
+    Solvers::WinTub(*this, *Ui());
+  }
+  EXPECT_EQ(log.Take("Huray!"), 1);
+}
+
+TEST_F(PuzzlesTest, AFullTubRefusesAndLeavingInMidMoveFailsCleanly) {
+  StartFrom("preset.sandbox");
+  const auto [result, first, full, third] = Play<TubGamePanel>(Asset<TubGameLevel>("level.tub.3"))->Tubs();
+  Click(result);
+  Click(first);
+  Click(full);
+  LookAt("tub");
+  EXPECT_EQ(full->UpperItem().Guid(), "tub.fish");
+  Click(result);
+  EXPECT_EQ(result->UpperItem().Guid(), "tub.apple");
+  EXPECT_FALSE(CanClick(third));
+  Click("TubGamePanel/GiveUp");
+  Play<TubGamePanel>(Asset<TubGameLevel>("level.tub.1"));
+  Solvers::WinTub(*this, *Ui());
+  Seconds(0.5F);
+  EXPECT_EQ(std::pair(wins, losses), std::pair(1, 1));
+}
+
+TEST_F(PuzzlesTest, AFailedPathStartsOverUntilItIsWon) {
+  Launch("path");
+  LookAt("path");
+  MissPathTimes(3);
+  EXPECT_EQ(TextOf("Misses/Count"), "0");
+  EXPECT_FALSE(CanClick("PathGamePanel/Done"));
+  Click("PathGamePanel/Tips");
+  EXPECT_EQ(Ui()->GetPart<PathGamePanel>()->Grid().Item(1, 0)->CurrentState(), State::Success);
+  Click(Ui()->GetPart<PathGamePanel>()->Grid().Item(0, 4));
+  Seconds(0.5F);
+  Screenshot("path.failed");
+  Click("PathGamePanel/Done");
+  Settle();
+  EXPECT_EQ(TextOf("Misses/Count"), "3");
+  Solvers::WinPath(*this, *Ui());
+  EXPECT_EQ(log.Take("Huray!"), 1);
+}
+
+TEST_F(PuzzlesTest, AClosedPathPanelLeavesALaterOpeningItsFullTime) {
+  StartFrom("preset.sandbox");
+  const Asset<PathGameLevel> level("level.path.1");
+  Play<PathGamePanel>(level);
+  Seconds(level->OpenedDelay() - 1);
+  Ui()->CloseAll();
+  const auto panel = Play<PathGamePanel>(level);
+  Seconds(2);
+  EXPECT_EQ(panel->Grid().Item(1, 0)->CurrentState(), State::Success);
+  EXPECT_EQ(wins + losses, 0);
+}
+
+TEST_F(PuzzlesTest, AStartActionRunsTheFollowUpsOfItsOutcome) {
+  StartFrom("preset.sandbox");
+  const auto action = Serializer::FromYaml<std::shared_ptr<IDialogAction>>(R"(!StartPathGameD
+_level: level.path.1
+_failLogic: FailActions
+_completeActions: [!StartPipeGameD {_level: level.wires.1}]
+_failActions: [!StartTubGameD {_level: level.tub.1}])");
+  action->Invoke(*Game());
+  MissPathTimes(4);
+  Click("PathGamePanel/Done");
+  Solvers::WinTub(*this, *Ui());
+  action->Invoke(*Game());
+  Solvers::WinPath(*this, *Ui());
+  Solvers::WinWires(*this, *Ui());
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+}
+
+TEST_F(PuzzlesTest, ArrowsAreWonByKeysAndSwipesAndTheRunMovesOnAfterALoss) {
+  Launch("arrows");
+  const auto panel = WaitForPanel<MagicPanel>();
+  Seconds(10);
+  Screenshot("arrows.tutorial");
+  Solvers::WinArrows(*this, *Ui());
+  EXPECT_EQ(panel->Data()->Difficulty, MagicDifficulty::Easy);
+  EXPECT_FALSE(Ui()->IsOpened<TutorialPanel>());
+  Solvers::WinArrows(*this, *Ui(), ArrowInput::Swipes);
+  EXPECT_EQ(panel->Data()->Difficulty, MagicDifficulty::Normal);
+  WaitUntil([&] { return panel->Data()->Difficulty == MagicDifficulty::Hard; });
+  Hover("MagicPanel/Help");
+  Solvers::WinArrows(*this, *Ui());
+  Solvers::WinArrows(*this, *Ui());
+  EXPECT_EQ(log.Take("Huray!"), 1);
+}
+
+TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
+  StartFrom("preset.sandbox");
+  Ui()->Open<MagicPanel>({.Difficulty = MagicDifficulty::VeryHard, .CompleteCallback = [this] { ++wins; }});
+  const auto panel = WaitForPanel<MagicPanel>();
+  Solvers::ReadTutorial(*this, *Ui());
+  const auto next = [&] { return (*std::next(panel->Items().begin(), panel->CurrentIndex()))->Direction(); };
+  Solvers::EnterArrow(*this, next(), ArrowInput::Swipes);
+  Swipe(Screen::Size() / 2, Screen::Size() / 2 + Vec2{32, 0});
+  EXPECT_EQ(panel->CurrentIndex(), 1);
+  LookAt("arrows");
+  Solvers::EnterArrow(*this, next() == KeyDirection::Up ? KeyDirection::Down : KeyDirection::Up, ArrowInput::Swipes);
+  EXPECT_EQ(panel->CurrentIndex(), 0);
+  WaitUntil([&] { return !panel->IsTimeRunning(); });
+  EXPECT_EQ(wins, 0);
+  Solvers::WinArrows(*this, *Ui());
+  EXPECT_EQ(wins, 1);
+}
+
+}  // namespace
+
+}  // namespace lk
