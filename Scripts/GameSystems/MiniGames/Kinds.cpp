@@ -8,7 +8,9 @@ namespace lk {
 
 namespace {
 
-const KindList<DoneScreen, PaidTips, StartPipeGameT, StartPipeGameD, StartTubGameT, StartTubGameD, StartPathGameT, StartPathGameD, PipeSandbox, TubGameSandbox, PathGameSandbox, ArrowGameSandbox> kKinds;
+const KindList<DoneScreen, PaidTips, StartPipeGameT, StartPipeGameD, StartTubGameT, StartTubGameD, StartPathGameT,
+               StartPathGameD, PipeSandbox, TubGameSandbox, PathGameSandbox, ArrowGameSandbox>
+    kKinds;
 
 }  // namespace
 

@@ -23,7 +23,8 @@ constexpr float kBlinkSeconds = 0.3F;
 constexpr int kBlinks = 3;
 
 PipePart::PipeConnection Turned(PipePart::PipeConnection side, int clockwiseQuarters) {
-  return static_cast<PipePart::PipeConnection>((static_cast<int>(side) % kSides + clockwiseQuarters % kSides + 2 * kSides) % kSides);
+  return static_cast<PipePart::PipeConnection>(
+      (static_cast<int>(side) % kSides + clockwiseQuarters % kSides + 2 * kSides) % kSides);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ void MagicPanel::Deal() {
   _currentIndex = 0;
   _delayLeft = _delay;
   UpdateBar();
-  Core()->GetPart<TutorialCore>()->ShowMiniGamesTutorial("MagicPanel",
-                                                         Tutorial()->ToPanelData(Bind(this, [this] { _timer.Reset(); })));
+  Core()->GetPart<TutorialCore>()->ShowMiniGamesTutorial(
+      "MagicPanel", Tutorial()->ToPanelData(Bind(this, [this] { _timer.Reset(); })));
 }
 
 void MagicPanel::Tick(float delta) {

@@ -11,9 +11,8 @@ void PunchText::SetValue(const std::string& value) {
   if (value == _value) return;
   _tween.Complete();
   SetValueSilence(value);
-  _tween = Tweens::PunchScale(Owner(), {_punch, _punch}, _duration).OnComplete([this] {
-    Owner().SetLocalScale({1, 1});
-  });
+  _tween =
+      Tweens::PunchScale(Owner(), {_punch, _punch}, _duration).OnComplete([this] { Owner().SetLocalScale({1, 1}); });
 }
 
 void PunchText::SetValueSilence(const std::string& value) {
