@@ -71,6 +71,7 @@ Task<> LocationManager::BehindFader(Callback<Task<>()> step) {
 Task<> LocationManager::EnterLocation(std::string targetGuid, SwapOptions options) {
   const CancellationToken session = Origin()->SessionToken();
   const Ref<CameraController> camera = GameCoreShortcuts::Camera(Origin());
+  BreakExpedition();
   camera->ResetLookTarget();
   UpdateCore::ChangeGameState(GameState::Loading);
   GameCoreShortcuts::UIRoot(Origin())->CloseAll();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Scripts/Cores/Game/SessionContracts.h"
@@ -12,6 +13,7 @@ namespace lk {
 
 class DaysCore;
 class GameCore;
+class ItemSettings;
 class LocationRoot;
 enum class CameraState;
 
@@ -45,6 +47,11 @@ class LocationManager final : public AMonoPart<GameCore>, public IMonoOrigin<Loc
   void ReloadLocation(std::vector<std::string> intro = {}, Callback<void()> beforeUnFade = {});
   Task<> UnloadLocation();
 
+  /// `runAction` makes the run, behind the fader.
+  void SwapOnExpedition(Callback<Task<>()> runAction);
+  /// The results are added to the save at once.
+  void SwapFromExpedition(const OrderedMap<Asset<ItemSettings>, int>& results);
+
   /// Empty for a location that has not been stored.
   Bytes GetSaveStateByGuid(const std::string& guid) const { return _locationStates.ValueOr(guid); }
   void SaveLocationState();
@@ -68,6 +75,10 @@ class LocationManager final : public AMonoPart<GameCore>, public IMonoOrigin<Loc
   Task<> BehindFader(Callback<Task<>()> step);
   Task<> HideLocation(CameraState cameraState, Callback<Task<>()> runAction);
   void ShowLocation();
+  Task<> EnterMap(Callback<Task<>()> runAction);
+  void ApplyExpeditionResults(const OrderedMap<Asset<ItemSettings>, int>& results);
+  /// Ends a running expedition without results.
+  void BreakExpedition();
 
   float _zoomInCameraSize = 0;
   Ref<SceneObject> _activeScene;

@@ -22,6 +22,7 @@ void GamePreset::Describe(Fields& fields) {
   fields("_resources", _resources);
   fields("_specialWords", _specialWords);
   fields("_doneTutorials", _doneTutorials);
+  fields("_equipments", _equipments);
   fields("_openedPart", _openedPart);
 }
 

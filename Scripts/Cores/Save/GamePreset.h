@@ -6,6 +6,7 @@
 #include "Scripts/Cores/Data/LocalizableSO.h"
 #include "Scripts/Cores/Data/SceneAssetReference.h"
 #include "Scripts/Cores/Resources/ResourceValue.h"
+#include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/Cores/Save/UIPart.h"
 
 namespace lk {
@@ -36,6 +37,7 @@ class GamePreset final : public LocalizableSO {
   const std::vector<ResourceValue>& Resources() const { return _resources; }
   const std::vector<PresetSpecialWord>& SpecialWords() const { return _specialWords; }
   const std::vector<std::string>& DoneTutorials() const { return _doneTutorials; }
+  const std::vector<EquipmentPreset>& Equipments() const { return _equipments; }
   UIPart OpenedPart() const { return _openedPart; }
 
   /// Replaces the starting resources, in memory only. New game plus carries resources over this way.
@@ -51,6 +53,7 @@ class GamePreset final : public LocalizableSO {
   std::vector<ResourceValue> _resources;
   std::vector<PresetSpecialWord> _specialWords;
   std::vector<std::string> _doneTutorials;
+  std::vector<EquipmentPreset> _equipments;
   UIPart _openedPart = UIPart::None;
 };
 

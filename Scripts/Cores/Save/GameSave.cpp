@@ -15,6 +15,8 @@
 #include "Scripts/Cores/Tutorials/TutorialCore.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
 #include "Scripts/Framework/UI/ISavablePage.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+#include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 
 namespace lk {
@@ -35,6 +37,7 @@ GameSave::GameSave(const GamePreset& preset)
   for (const ResourceValue& amount : preset.Resources()) _resources.ChangeResourceCount(amount);
 
   _partsData.Add(TutorialCore::kCoreGuid, SaveUtility::Serialize(TutorialsOf(preset)));
+  _partsData.Add(std::string(ExpeditionsCore::kCoreGuid), SaveUtility::Serialize(ExpeditionsCore::Data::Of(preset)));
 
   for (const PresetSpecialWord& word : preset.SpecialWords()) _specialWords.Add(word.Key, word.Value);
 }
@@ -68,6 +71,7 @@ Task<> GameSave::LoadGame(Ref<GameCore> core) {
   for (const auto& page : std::vector(_pageStates)) {
     if (page) co_await page->LoadState(core);
   }
+  if (const auto expeditions = core->GetPart<ExpeditionsCore>()) co_await expeditions->RunSavedExpedition();
 }
 
 Task<> GameSave::LoadPart(Ref<ISavable> part) { co_await part->LoadData(_partsData.ValueOr(part->Guid())); }

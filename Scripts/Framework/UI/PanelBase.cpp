@@ -82,7 +82,18 @@ void PanelBase::FinishHide() {
   if (_isActive && !IsDestroyed()) Show();
 }
 
-void PanelBase::OnCloseAreaClick(const PointerEvent& /*event*/) { Close(); }
+void PanelBase::OnCloseAreaClick(const PointerEvent& /*event*/) {
+  if (_isClosable) Close();
+}
+
+void PanelBase::SetClosable(bool isClosable) {
+  _isClosable = isClosable;
+  if (_closeButton) _closeButton->SetInteractable(isClosable);
+}
+
+void PanelBase::ShowTutorialOnce() const {
+  if (Tutorial()) TutorialShortcut::ShowTutor(Origin(), Tutorial()->ToPanelData());
+}
 
 void PanelBase::OnHelp() { TutorialShortcut::ShowTutorByRequest(Origin(), Tutorial()->ToPanelData()); }
 

@@ -26,7 +26,7 @@ class PanelBase : public AMonoPart<UIRoot> {
   /// True from the opening until the close starts.
   bool IsActive() const { return _isActive; }
   bool IsPlaySound() const { return _playSound; }
-  virtual bool IsCloseByEscape() const { return _isCloseByEscape; }
+  virtual bool IsCloseByEscape() const { return _isCloseByEscape && _isClosable; }
   /// What the help button shows; null when there is no help.
   virtual const TutorialData* Tutorial() const { return _tutorial.get(); }
   float ShowAnimationDuration() const;
@@ -47,6 +47,11 @@ class PanelBase : public AMonoPart<UIRoot> {
   virtual void OnActivated() {}
   /// Unsubscribes and reports; runs after the hide animation.
   virtual void OnDeactivated() {}
+
+  /// Allows or refuses every way in which the player can leave: the close button, the key and a click beside it.
+  void SetClosable(bool isClosable);
+  /// Shows the panel's tutorial, unless this game has seen it.
+  void ShowTutorialOnce() const;
 
   void ActivatePage();
 
@@ -73,6 +78,7 @@ class PanelBase : public AMonoPart<UIRoot> {
   Ref<PanelAnimator> _panelAnimator;
   std::shared_ptr<TutorialData> _tutorial;
 
+  bool _isClosable = true;
   bool _isActive = false;
   bool _isHiding = false;
   bool _isInOnDeactivated = false;

@@ -35,6 +35,17 @@ class SelectItemModule {
   void RemoveItem(Ref<TItem> item, bool withDispose = true) { View().RemoveItem(item, withDispose); }
   void Clear() { View().Clear(); }
 
+  /// The first selected item, if any.
+  Ref<TItem> Selected() const {
+    for (const Ref<TItem> item : Items()) {
+      if (item->IsSelected()) return item;
+    }
+    return {};
+  }
+  void SelectOnly(Ref<TItem> chosen) {
+    for (const Ref<TItem> item : Items()) item->SetSelected(item == chosen);
+  }
+
   void Describe(Fields& fields) {
     fields("_parent", _parent);
     fields("_template", _template);

@@ -15,8 +15,8 @@ namespace lk {
 inline int RollPercent(Random& random) { return random.Next(0, 100); }
 
 /// Draws a key for each item, in order, and sorts the items by it. Equal keys keep their order.
-template <class T>
-void OrderByDraws(std::vector<T>& items, Random& random) {
+template <class T, class TRandom>
+void OrderByDraws(std::vector<T>& items, TRandom& random) {
   auto keyed = CacheList<std::pair<int, T>>::Get();
   for (T& item : items) {
     const int key = random.Next();

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleRandom.h"
 #include "Engine/Serialization/Fields.h"
 
 namespace lk {
@@ -31,6 +32,15 @@ class SavableRandom {
   template <class T>
   T GetRandomOrDefault(const std::vector<T>& source) {
     return source.empty() ? T() : source[static_cast<size_t>(Next(0, static_cast<int>(source.size())))];
+  }
+
+  /// Draws a key for each item, in order, and gives the `count` items with the smallest keys, smallest first.
+  template <std::ranges::input_range TRange>
+  auto TakeRandom(const TRange& source, int count) {
+    std::vector<std::ranges::range_value_t<TRange>> items(source.begin(), source.end());
+    OrderByDraws(items, *this);
+    items.resize(std::min(items.size(), static_cast<size_t>(std::max(count, 0))));
+    return items;
   }
 
   Data Save() const { return _data; }

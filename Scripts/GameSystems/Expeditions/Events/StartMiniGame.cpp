@@ -1,0 +1,23 @@
+#include "Scripts/GameSystems/Expeditions/Events/StartMiniGame.h"
+
+#include "Engine/Serialization/Codecs.h"
+#include "Scripts/UI/Expeditions/Events/EventsPanel.h"
+
+namespace lk {
+
+Callback<void()> StartMiniGame::Outcome(const UseEventAnswer& context, const Authored<IEventAction>& actions,
+                                        const std::string& stage) {
+  return Bind(this, [this, context, actions, stage] {
+    SafeExtensions::SafeInvoke(actions, context, this);
+    context.Panel->DoTransitionTo(stage);
+  });
+}
+
+void StartMiniGame::Describe(Fields& fields) {
+  fields("_successActions", _successActions);
+  fields("_cancelActions", _cancelActions);
+  fields("_successState", _successState);
+  fields("_cancelState", _cancelState);
+}
+
+}  // namespace lk

@@ -1,0 +1,11 @@
+#include "Engine/Serialization/Kinds.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionActions.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+
+namespace lk {
+namespace {
+
+const KindList<ExpeditionsCore, OpenItemsShop, RunExpeditionEvent, RunForcedExpedition, StartExpedition> kKinds;
+
+}  // namespace
+}  // namespace lk

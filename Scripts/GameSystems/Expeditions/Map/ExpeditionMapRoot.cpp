@@ -1,0 +1,83 @@
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionMapRoot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Engine/Core/Callback.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Serialization/Codecs.h"
+#include "Scripts/GameSystems/Expeditions/Events/MapEvents.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
+
+namespace lk {
+
+void ExpeditionMapRoot::Enable() {
+  _expeditionPoints.clear();
+  for (const Ref<ExpeditionPoint>& point : Owner().GetComponentsInChildren<ExpeditionPoint>(Search::IncludeInactive)) {
+    const bool isNew = _expeditionPoints.emplace(point->Guid(), point).second;
+    if (!isNew) Log::Error(Format("Two points of the map have the GUID '{}'", point->Guid()), point.Get());
+  }
+  Holder().Enable();
+}
+
+void ExpeditionMapRoot::Generate() {
+  _completedPoints.clear();
+  _generationSeed = Random::Global().Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  GenerateMap();
+}
+
+void ExpeditionMapRoot::Load(const Data& data) {
+  _completedPoints = data._completedPoints;
+  _generationSeed = data._generationSeed;
+  GenerateMap();
+  LoadCompletePoints();
+}
+
+void ExpeditionMapRoot::GenerateMap() {
+  Random random(_generationSeed);
+  _startPoint->Generate(random, Bind(this, &ExpeditionMapRoot::OnPointClick));
+  _startPoint->SetState(PointState::Current);
+  _current = _startPoint;
+}
+
+void ExpeditionMapRoot::LoadCompletePoints() {
+  for (const std::string& guid : _completedPoints) {
+    const auto& choices = _current->NextPoints();
+    const auto next = std::ranges::find(choices, guid, &ExpeditionPoint::Guid);
+    if (next == choices.end()) return;
+    CompletePoint(*next);
+  }
+}
+
+void ExpeditionMapRoot::OnPointClick(Ref<ExpeditionPoint> point) {
+  if (std::ranges::count(_current->NextPoints(), point) == 0) return;
+  CompletePoint(point);
+  _completedPoints.push_back(point->Guid());
+  Origin()->Expedition()->OnRunPoint(point->GetEvent());
+}
+
+void ExpeditionMapRoot::CompletePoint(Ref<ExpeditionPoint> nextPoint) {
+  _current->SetState(PointState::Blocked);
+  _current->SetState(PointState::Completed);
+  _current = nextPoint;
+  nextPoint->SetState(PointState::Current);
+}
+
+bool ExpeditionMapRoot::IsExpeditionComplete() const {
+  if (_completedPoints.empty()) return true;
+  const auto last = _expeditionPoints.find(_completedPoints.back());
+  return last != _expeditionPoints.end() && last->second->NextPoints().empty();
+}
+
+void ExpeditionMapRoot::Data::Describe(Fields& fields) {
+  fields("_completedPoints", _completedPoints);
+  fields("_generationSeed", _generationSeed);
+}
+
+void ExpeditionMapRoot::Describe(Fields& fields) { fields("_startPoint", _startPoint); }
+
+}  // namespace lk

@@ -1,0 +1,108 @@
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Serialization/Codecs.h"
+#include "Engine/Serialization/Node.h"
+#include "Scripts/Framework/Collections/RandomPickers.h"
+#include "Scripts/GameSystems/Expeditions/Events/MapEvents.h"
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionTransition.h"
+#include "Scripts/Location/SpriteButton.h"
+
+namespace lk {
+namespace {
+
+PointState StateBeyond(PointState state) {
+  if (state == PointState::Current) return PointState::Next;
+  return state == PointState::Next ? PointState::Default : state;
+}
+
+}  // namespace
+
+void ExpeditionPoint::OnCreated() {
+  if (!_transitions.empty()) return;
+  for (const Ref<ExpeditionPoint>& next : _nextPoints) _transitions.push_back({next, {}});
+}
+
+void ExpeditionPoint::OnEnabled() { _button->OnClickEvent.Add(this, &ExpeditionPoint::OnButtonClick); }
+
+void ExpeditionPoint::OnDisabled() { _button->OnClickEvent.RemoveAll(this); }
+
+void ExpeditionPoint::Generate(Random& random, const OnClick& onClick) {
+  Points path;
+  Points done;
+  GenerateFrom(random, onClick, path, done);
+}
+
+void ExpeditionPoint::GenerateFrom(Random& random, const OnClick& onClick, Points& path, Points& done) {
+  if (done.contains(this)) return;
+  if (!path.insert(this).second) throw DataError(Format("{}: the map's paths run in a circle", DebugName()));
+  _onClick = onClick;
+  if (!_event) DrawEvent(random);
+  for (const Ref<ExpeditionPoint>& next : _nextPoints) next->GenerateFrom(random, onClick, path, done);
+  path.erase(this);
+  done.insert(this);
+}
+
+void ExpeditionPoint::DrawEvent(Random& random) {
+  _event = GetRandomOrDefault(_eventVariants, random);
+  const auto pair = _event ? std::ranges::find(_icons, _event->IconType(), &IconPair::_iconType) : _icons.end();
+  _icon->SetSprite(pair == _icons.end() ? nullptr : pair->_icon);
+}
+
+void ExpeditionPoint::SetState(PointState state) {
+  if (state == PointState::Completed) {
+    ShowState(state);
+    return;
+  }
+  Points done;
+  SpreadState(state, done);
+}
+
+void ExpeditionPoint::SpreadState(PointState state, Points& done) {
+  // Of several paths to a point the last one decides, so they are walked backwards and each point only once.
+  if (!done.insert(this).second) return;
+  ShowState(state);
+  for (const Transition& line : std::views::reverse(_transitions)) line._point->SpreadState(StateBeyond(state), done);
+}
+
+void ExpeditionPoint::ShowState(PointState state) {
+  _state = state;
+  for (const ExpeditionStates& look : _stateColors) look._stateObject->SetActive(look._state == state);
+  _playerMark->SetActive(state == PointState::Current);
+}
+
+void ExpeditionPoint::IconPair::Describe(Fields& fields) {
+  fields("_iconType", _iconType);
+  fields("_icon", _icon);
+}
+
+void ExpeditionPoint::ExpeditionStates::Describe(Fields& fields) {
+  fields("_state", _state);
+  fields("_stateObject", _stateObject);
+}
+
+void ExpeditionPoint::Transition::Describe(Fields& fields) {
+  fields("_point", _point);
+  fields("_transition", _transition);
+}
+
+void ExpeditionPoint::Describe(Fields& fields) {
+  fields("_pointGuid", _pointGuid);
+  fields("_nextPoints", _nextPoints);
+  fields("_eventVariants", _eventVariants);
+  fields("_playerMark", _playerMark);
+  fields("_icon", _icon);
+  fields("_button", _button);
+  fields("_icons", _icons);
+  fields("_stateColors", _stateColors);
+  fields("_transitions", _transitions);
+}
+
+}  // namespace lk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Core/Ref.h"
+#include "Scripts/Framework/UI/APanelData.h"
+#include "Scripts/Framework/UI/PanelWithData.h"
+#include "Scripts/UI/Expeditions/Prepare/EquipItemUI.h"
+#include "Scripts/UI/Expeditions/Prepare/EquipmentDetails.h"
+
+namespace lk {
+
+class DecorationButton;
+class Image;
+class Label;
+class PlayerEquipment;
+class ShopItemsCollection;
+
+struct ItemShopData : APanelData {
+  Asset<ShopItemsCollection> ShopItemsCollections;
+};
+
+/// Sells those pieces of a collection that the save knows of and does not own yet.
+class ItemShopPanel final : public PanelWithData<ItemShopData> {
+ public:
+  using PData = ItemShopData;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnActivated() override;
+  void OnDeactivated() override;
+  void OnClick(Ref<EquipItemUI> item);
+  void OnBuy();
+  void FillCost(const PlayerEquipment& piece);
+  void Clear();
+
+  EquipmentDetails _details;
+  Ref<Label> _costField;
+  Ref<Image> _costIcon;
+  Ref<DecorationButton> _buyButton;
+  EquipmentList _selectModule;
+};
+
+}  // namespace lk
