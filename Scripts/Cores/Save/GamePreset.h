@@ -6,8 +6,8 @@
 #include "Scripts/Cores/Data/LocalizableSO.h"
 #include "Scripts/Cores/Data/SceneAssetReference.h"
 #include "Scripts/Cores/Resources/ResourceValue.h"
-#include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/Cores/Save/UIPart.h"
+#include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 
 namespace lk {
 

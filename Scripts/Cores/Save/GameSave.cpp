@@ -15,9 +15,9 @@
 #include "Scripts/Cores/Tutorials/TutorialCore.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
 #include "Scripts/Framework/UI/ISavablePage.h"
-#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
-#include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 
 namespace lk {
 

@@ -34,9 +34,7 @@
 
 namespace lk {
 
-void ExpeditionsCore::OnAwake() {
-  CreateHolder();
-}
+void ExpeditionsCore::OnAwake() { CreateHolder(); }
 
 void ExpeditionsCore::Disable() {
   ClearExpedition();
@@ -71,7 +69,9 @@ PlayerState::PlayerStats ExpeditionsCore::GetStats(const Rules& rules) const {
 
 ExpeditionResults ExpeditionsCore::GetResourcesResult(const PlayerState& data) {
   ExpeditionResults results;
-  const auto add = [&](const Asset<ItemSettings>& item, int count) { results.Set(item, SaturatingAdd(results.ValueOr(item), count)); };
+  const auto add = [&](const Asset<ItemSettings>& item, int count) {
+    results.Set(item, SaturatingAdd(results.ValueOr(item), count));
+  };
   for (const auto& item : data.Inventory) {
     for (const ResourcePair& pair : item->GetAsset()->Cost()) add(pair.Item, pair.Count);
   }
@@ -112,7 +112,8 @@ void ExpeditionsCore::ClearExpedition() {
 }
 
 void ExpeditionsCore::PlayBattleMusic(const Asset<AudioClip>& clip) {
-  AudioCoreExtension::PlayLoopClipOnSource(clip ? clip : GetRandomOrDefault(_battleClips), this, MusicSource::SpecialLayer1);
+  AudioCoreExtension::PlayLoopClipOnSource(clip ? clip : GetRandomOrDefault(_battleClips), this,
+                                           MusicSource::SpecialLayer1);
 }
 
 Node ExpeditionsCore::GetDataObject() {

@@ -11,7 +11,9 @@
 
 namespace lk {
 
-void ExpeditionSandbox::Jump(GameCore& core) { core.GetPart<ExpeditionsCore>()->StartExpedition(_expedition, _difficult); }
+void ExpeditionSandbox::Jump(GameCore& core) {
+  core.GetPart<ExpeditionsCore>()->StartExpedition(_expedition, _difficult);
+}
 
 void ExpeditionSandbox::Describe(Fields& fields) {
   ASandbox::Describe(fields);

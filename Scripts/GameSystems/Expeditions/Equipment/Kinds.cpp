@@ -6,7 +6,9 @@
 namespace lk {
 namespace {
 
-const KindList<BattleBuff, ChangeCamp, ChangeDeckCost, ChangeDeckSize, ChangeHandSize, ChangeHealth, ChangeInventory, ChangeStartHandSize, PlayerEquipment, ShopItemsCollection> kKinds;
+const KindList<BattleBuff, ChangeCamp, ChangeDeckCost, ChangeDeckSize, ChangeHandSize, ChangeHealth, ChangeInventory,
+               ChangeStartHandSize, PlayerEquipment, ShopItemsCollection>
+    kKinds;
 
 }  // namespace
 }  // namespace lk

@@ -10,7 +10,9 @@
 
 namespace lk {
 
-std::string IProgressionEffect::ModValue(int value) { return value >= 0 ? Format("+{0}", value) : std::to_string(value); }
+std::string IProgressionEffect::ModValue(int value) {
+  return value >= 0 ? Format("+{0}", value) : std::to_string(value);
+}
 
 std::string AChangeStat::GetDescription(const LocCore& locCore) const {
   return locCore.GetLoc((locCore.GetProgressionKeys().*_nameKey)()) + ": " + ModValue(_changeValue);
@@ -21,7 +23,8 @@ void AChangeStat::Apply(Stats& stats) const { stats.*_stat = SaturatingAdd(stats
 void AChangeStat::Describe(Fields& fields) { fields("_changeValue", _changeValue); }
 
 std::string ChangeInventory::GetDescription(const LocCore& locCore) const {
-  return Format("{0}: ({1}, {2})", locCore.GetLoc(locCore.GetProgressionKeys().Inventory()), _changeValue.x, _changeValue.y);
+  return Format("{0}: ({1}, {2})", locCore.GetLoc(locCore.GetProgressionKeys().Inventory()), _changeValue.x,
+                _changeValue.y);
 }
 
 void ChangeInventory::Apply(Stats& stats) const {

@@ -35,10 +35,10 @@ class AChangeStat : public IProgressionEffect {
  protected:
   using NameKey = const std::string& (ProgressionKeys::*)() const;
 
-  AChangeStat(int Stats::*stat, NameKey nameKey) : _stat(stat), _nameKey(nameKey) {}
+  AChangeStat(int Stats::* stat, NameKey nameKey) : _stat(stat), _nameKey(nameKey) {}
 
  private:
-  int Stats::*_stat;
+  int Stats::* _stat;
   NameKey _nameKey;
   int _changeValue = 0;
 };

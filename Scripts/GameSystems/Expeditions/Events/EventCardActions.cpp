@@ -100,7 +100,8 @@ std::optional<CardAdapters> CardSelection::Candidates(const UseEventAnswer& cont
 
 bool CardSelection::IsOffered(const std::shared_ptr<CardEntity>& card, const UseEventAnswer& context) const {
   if (_isHaseRareFilter && card->Settings()->GetUsableRare() != _rareFilter) return false;
-  return std::ranges::none_of(*context.Groups, [&](const auto& group) { return std::ranges::count(group.second, card); });
+  return std::ranges::none_of(*context.Groups,
+                              [&](const auto& group) { return std::ranges::count(group.second, card); });
 }
 
 void CardSelection::Describe(Fields& fields) {

@@ -9,7 +9,11 @@
 namespace lk {
 namespace {
 
-const KindList<AddCardAction, AddTempBuff, MapEvents::BattleEvent, CardRemoveAction, CardSelection, ChangeTurns, MapEvents::ConditionEvent, DealDamage, EventMathematics, ExpeditionEvent, GiveLoot, GiveResources, HealHero, JourneyEnd, RandomAction, SelectionCount, SimpleEventValue, StartBattle, MapEvents::TextEvent, TurnsCondition> kKinds;
+const KindList<AddCardAction, AddTempBuff, MapEvents::BattleEvent, CardRemoveAction, CardSelection, ChangeTurns,
+               MapEvents::ConditionEvent, DealDamage, EventMathematics, ExpeditionEvent, GiveLoot, GiveResources,
+               HealHero, JourneyEnd, RandomAction, SelectionCount, SimpleEventValue, StartBattle, MapEvents::TextEvent,
+               TurnsCondition>
+    kKinds;
 
 }  // namespace
 }  // namespace lk

@@ -19,7 +19,8 @@ class StartMiniGame : public IEventAction {
   Callback<void()> OnCancel(const UseEventAnswer& context) { return Outcome(context, _cancelActions, _cancelState); }
 
  private:
-  Callback<void()> Outcome(const UseEventAnswer& context, const Authored<IEventAction>& actions, const std::string& stage);
+  Callback<void()> Outcome(const UseEventAnswer& context, const Authored<IEventAction>& actions,
+                           const std::string& stage);
 
   Authored<IEventAction> _successActions;
   Authored<IEventAction> _cancelActions;

@@ -17,8 +17,10 @@ struct PanKeys {
   Vec2 direction;
 };
 
-constexpr PanKeys kPanKeys[] = {
-    {Key::W, Key::Up, {0, 1}}, {Key::A, Key::Left, {-1, 0}}, {Key::D, Key::Right, {1, 0}}, {Key::S, Key::Down, {0, -1}}};
+constexpr PanKeys kPanKeys[] = {{Key::W, Key::Up, {0, 1}},
+                                {Key::A, Key::Left, {-1, 0}},
+                                {Key::D, Key::Right, {1, 0}},
+                                {Key::S, Key::Down, {0, -1}}};
 
 /// In pixels a frame.
 constexpr float kSmallestPinch = 0.1f;

@@ -57,7 +57,8 @@ Task<> ExpeditionModel::Load(std::shared_ptr<ViewProvider> viewProvider, Ref<Gam
 }
 
 ExpeditionModel::Data ExpeditionModel::Save() const {
-  return {_random.Save(), Ref<PlayerState>(_playerState)->Save(), ExpeditionMapSettingsState(_mapSettings), MapRoot()->Save()};
+  return {_random.Save(), Ref<PlayerState>(_playerState)->Save(), ExpeditionMapSettingsState(_mapSettings),
+          MapRoot()->Save()};
 }
 
 void ExpeditionModel::OnRunPoint(Ref<IExpeditionEvent> point) {

@@ -4,8 +4,8 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Random.h"
-#include "Scripts/GameSystems/Expeditions/Battle/BattleRandom.h"
 #include "Engine/Serialization/Fields.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleRandom.h"
 
 namespace lk {
 

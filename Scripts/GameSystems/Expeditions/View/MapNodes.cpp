@@ -41,7 +41,8 @@ Task<> GiveLootNode::Execute(Ref<VisualCore> core, CancellationToken token) {
 Task<> DieNode::Execute(Ref<VisualCore> core, CancellationToken /*token*/) {
   const Ref<ExpeditionsCore> expeditions = core->Origin().As<ExpeditionsCore>();
   const Ref<MainCore> main = expeditions->Origin()->Origin();
-  MainCoreExt::MessageCore(main)->JourneyExitDie().ShowMessage(main, Bind(expeditions.Get(), &ExpeditionsCore::StopExpeditionByDie));
+  MainCoreExt::MessageCore(main)->JourneyExitDie().ShowMessage(
+      main, Bind(expeditions.Get(), &ExpeditionsCore::StopExpeditionByDie));
   co_return;
 }
 

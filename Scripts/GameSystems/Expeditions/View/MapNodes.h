@@ -18,7 +18,8 @@ class VisualCore;
 /// Plays a staged event, with every panel that its answers open, and then ends the point.
 class RunEventNode final : public IVisualNode {
  public:
-  RunEventNode(Ref<ExpeditionModel> expedition, Asset<ExpeditionEvent> event) : _expedition(expedition), _event(event) {}
+  RunEventNode(Ref<ExpeditionModel> expedition, Asset<ExpeditionEvent> event)
+      : _expedition(expedition), _event(event) {}
 
   Task<> Execute(Ref<VisualCore> core, CancellationToken token) override;
 

@@ -20,7 +20,9 @@
 namespace lk {
 
 ViewProvider::ViewProvider(Ref<ExpeditionsCore> core, std::shared_ptr<IBattleViewProvider> battleView)
-    : _core(core), _visualCore(core->ExpeditionView()->GetPart<MapVisualCore>()->Core()), _battleView(std::move(battleView)) {}
+    : _core(core),
+      _visualCore(core->ExpeditionView()->GetPart<MapVisualCore>()->Core()),
+      _battleView(std::move(battleView)) {}
 
 Ref<GameCore> ViewProvider::GetGameCore() const { return _core->Origin(); }
 

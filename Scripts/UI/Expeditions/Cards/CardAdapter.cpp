@@ -24,7 +24,8 @@ CardAdapter::CardAdapter(const std::shared_ptr<CardEntity>& entity) : CardAdapte
   Origin = entity;
 }
 
-CardAdapter::CardAdapter(const std::shared_ptr<CardItem>& item) : CardAdapter(Asset<CardSettings>(*item->PlayerItem())) {
+CardAdapter::CardAdapter(const std::shared_ptr<CardItem>& item)
+    : CardAdapter(Asset<CardSettings>(*item->PlayerItem())) {
   Origin = item;
 }
 

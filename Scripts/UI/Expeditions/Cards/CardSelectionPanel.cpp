@@ -56,7 +56,8 @@ void CardSelectionPanel::UpdateSelectionCounter() {
   const int selected = static_cast<int>(SelectedCards().size());
   _selectionCounter->SetText(Format("{0}/{1}", selected, Data()->Count));
   _apply->SetInteractable(IsEnough(selected));
-  for (const Ref<CardUIItem> view : _cards.Items()) view->SetInteractable(view->IsSelected() || selected < Data()->Count);
+  for (const Ref<CardUIItem> view : _cards.Items())
+    view->SetInteractable(view->IsSelected() || selected < Data()->Count);
 }
 
 CardAdapters CardSelectionPanel::SelectedCards() const {

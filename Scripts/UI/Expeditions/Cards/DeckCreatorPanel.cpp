@@ -53,7 +53,8 @@ void DeckCreatorPanel::OnDone() {
   const auto data = Data();
   data->PlayerState->Deck.clear();
   for (const Ref<CardUIItem> view : _deck.Items()) {
-    data->PlayerState->Deck.push_back(std::make_shared<CardSettingsState>(view->Item().Info->JourneyItem.As<CardSettings>()));
+    data->PlayerState->Deck.push_back(
+        std::make_shared<CardSettingsState>(view->Item().Info->JourneyItem.As<CardSettings>()));
   }
   Close();
   data->CompleteCallback();

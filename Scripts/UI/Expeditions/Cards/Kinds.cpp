@@ -10,7 +10,9 @@
 namespace lk {
 namespace {
 
-const KindList<CardInfoPanel, CardInfoShower, CardSelectionPanel, CardUIItem, DeckCreatorPanel, DeckViewPanel, GameTagUI, TermView> kKinds;
+const KindList<CardInfoPanel, CardInfoShower, CardSelectionPanel, CardUIItem, DeckCreatorPanel, DeckViewPanel,
+               GameTagUI, TermView>
+    kKinds;
 
 }  // namespace
 }  // namespace lk

@@ -17,12 +17,14 @@ constexpr int kLootGridSide = 4;
 
 }  // namespace
 
-InventoryPanelData InventoryPanelData::ForLoot(const std::shared_ptr<PlayerState>& player, LootList loot, Callback<void()> onComplete) {
+InventoryPanelData InventoryPanelData::ForLoot(const std::shared_ptr<PlayerState>& player, LootList loot,
+                                               Callback<void()> onComplete) {
   const InventoryTabData bag{.Items = {player, &player->Inventory},
                              .SizeX = player->InventorySize().x,
                              .SizeY = player->InventorySize().y,
                              .IsAutoPosition = false};
-  const InventoryTabData found{.Items = std::make_shared<LootList>(std::move(loot)), .SizeX = kLootGridSide, .SizeY = kLootGridSide};
+  const InventoryTabData found{
+      .Items = std::make_shared<LootList>(std::move(loot)), .SizeX = kLootGridSide, .SizeY = kLootGridSide};
   return {.Upper = bag, .Lower = found, .OnComplete = std::move(onComplete)};
 }
 

@@ -46,7 +46,8 @@ void InventoryTab::InitField() {
   _grid = {std::clamp(_data.SizeX, 0, kMaxSide), std::clamp(_data.SizeY, 0, kMaxSide)};
   _gridTransform->SetSize(_padding * 2 + ToVec2(_grid.Size()) * static_cast<float>(_cellSize));
   for (int cell = 0; cell < _grid.TotalCount(); ++cell) {
-    UIRect::Of(_cells.AddItem()->Owner()).SetAnchoredPosition(GetPosByIndex({cell % _grid.Size().x, cell / _grid.Size().x}));
+    UIRect::Of(_cells.AddItem()->Owner())
+        .SetAnchoredPosition(GetPosByIndex({cell % _grid.Size().x, cell / _grid.Size().x}));
   }
 }
 
@@ -64,7 +65,8 @@ void InventoryTab::FillGrid() {
     if (IsCanInsert(state->Position(), state->Size(), state->Rotation())) {
       PlaceItemTo(state->Position(), state);
     } else {
-      Log::Error(Format("Can't place {0} in {1} with rotate {2}", state->AssetGUID(), state->Position().ToString(), EnumName(state->Rotation())));
+      Log::Error(Format("Can't place {0} in {1} with rotate {2}", state->AssetGUID(), state->Position().ToString(),
+                        EnumName(state->Rotation())));
     }
   }
 }
@@ -84,7 +86,9 @@ std::optional<InventoryTab::Place> InventoryTab::TryFindSlotForItem(Vec2Int size
 }
 
 bool InventoryTab::IsCanInsert(Point2Int pivot, Vec2Int size, ItemRotation rotation, Ref<InventoryUIItem> moved) const {
-  const auto isFree = [&](Point2Int cell) { return _grid.InBound(cell) && (!_grid.Item(cell) || _grid.Item(cell) == moved); };
+  const auto isFree = [&](Point2Int cell) {
+    return _grid.InBound(cell) && (!_grid.Item(cell) || _grid.Item(cell) == moved);
+  };
   return _grid.InBound(pivot) && std::ranges::all_of(GetItemCells(pivot, size, rotation), isFree);
 }
 

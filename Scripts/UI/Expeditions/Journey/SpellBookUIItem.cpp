@@ -18,7 +18,8 @@ std::string SpellBookUIItem::GetIconName(std::string_view abilityName) {
   if (abilityName.empty()) return "??";
   const size_t gap = std::min(abilityName.find_first_of(kBlanks), abilityName.size() - 1);
   const std::string_view second = Utf8::Substring(abilityName.substr(gap + 1), 0, 1);
-  if (second.empty() || kBlanks.find(second) != std::string_view::npos) return std::string(Utf8::Substring(abilityName, 0, 2));
+  if (second.empty() || kBlanks.find(second) != std::string_view::npos)
+    return std::string(Utf8::Substring(abilityName, 0, 2));
   return Format("{0}{1}", Utf8::Substring(abilityName.substr(0, gap), 0, 1), second);
 }
 

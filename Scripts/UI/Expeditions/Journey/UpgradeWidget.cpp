@@ -9,7 +9,8 @@
 
 namespace lk {
 
-void UpgradeWidget::Fill(std::string_view currentValue, std::string_view nextValue, std::string_view cost, bool isInteractable, Callback<void()> onClick) {
+void UpgradeWidget::Fill(std::string_view currentValue, std::string_view nextValue, std::string_view cost,
+                         bool isInteractable, Callback<void()> onClick) {
   SetFinal(false);
   _current->SetText(currentValue);
   _next->SetText(nextValue);

@@ -15,7 +15,8 @@ class SceneObject;
 /// A row that offers a value's next step for a price, or shows that it has reached its last.
 class UpgradeWidget final : public Component {
  public:
-  void Fill(std::string_view currentValue, std::string_view nextValue, std::string_view cost, bool isInteractable, Callback<void()> onClick);
+  void Fill(std::string_view currentValue, std::string_view nextValue, std::string_view cost, bool isInteractable,
+            Callback<void()> onClick);
   void AsComplete(std::string_view finalValue);
 
   void Describe(Fields& fields) override;

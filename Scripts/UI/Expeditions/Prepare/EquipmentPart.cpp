@@ -19,8 +19,8 @@ void EquipmentPart::UpdateData() {
   for (const Ref<EquipmentSlotItem>& slot : _slots) {
     const auto states = StatesOf(slot->Slot());
     const auto worn = std::ranges::find(states, true, &EquipmentState::IsActive);
-    slot->Equip(*LocShortcuts::LocCoreOf(Origin()), worn == states.end() ? nullptr : (*worn)->GetAsset(), !states.empty(),
-                Bind(this, &EquipmentPart::OnSlotClick));
+    slot->Equip(*LocShortcuts::LocCoreOf(Origin()), worn == states.end() ? nullptr : (*worn)->GetAsset(),
+                !states.empty(), Bind(this, &EquipmentPart::OnSlotClick));
   }
 }
 

@@ -9,7 +9,8 @@
 
 namespace lk {
 
-void EquipmentSlotItem::Equip(const LocCore& locCore, const Asset<PlayerEquipment>& piece, bool interactable, OnClick onClick) {
+void EquipmentSlotItem::Equip(const LocCore& locCore, const Asset<PlayerEquipment>& piece, bool interactable,
+                              OnClick onClick) {
   _button->SetInteractable(interactable);
   _onClick = std::move(onClick);
   if (piece) {

@@ -11,7 +11,9 @@
 namespace lk {
 namespace {
 
-const KindList<CardsPart, DifficultySelectPanel, EquipItemSelectPanel, EquipItemUI, EquipmentPart, EquipmentSlotItem, ExpeditionPreparePanel, StatPart, StatsPart> kKinds;
+const KindList<CardsPart, DifficultySelectPanel, EquipItemSelectPanel, EquipItemUI, EquipmentPart, EquipmentSlotItem,
+               ExpeditionPreparePanel, StatPart, StatsPart>
+    kKinds;
 
 }  // namespace
 }  // namespace lk

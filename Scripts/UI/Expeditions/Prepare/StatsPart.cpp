@@ -28,7 +28,8 @@ void StatPart::Describe(Fields& fields) {
 void StatsPart::UpdateData() {
   const LocCore& texts = *LocShortcuts::LocCoreOf(Origin());
   _stats.Clear();
-  _stats.AddItem()->Fill(texts.GetLoc(texts.GetProgressionKeys().Health()), _data->Stats.MaxHealth, _data->BaseStats.MaxHealth);
+  _stats.AddItem()->Fill(texts.GetLoc(texts.GetProgressionKeys().Health()), _data->Stats.MaxHealth,
+                         _data->BaseStats.MaxHealth);
 }
 
 void StatsPart::Describe(Fields& fields) {

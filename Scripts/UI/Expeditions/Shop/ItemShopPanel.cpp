@@ -60,7 +60,8 @@ void ItemShopPanel::FillCost(const PlayerEquipment& piece) {
 void ItemShopPanel::OnBuy() {
   const Ref<EquipItemUI> entry = _selectModule.Selected();
   if (!entry) return;
-  for (const ResourceValue& price : entry->Item().Item()->Cost()) Core()->GetGameSave()->Resources().DecreaseResourceCount(price);
+  for (const ResourceValue& price : entry->Item().Item()->Cost())
+    Core()->GetGameSave()->Resources().DecreaseResourceCount(price);
   entry->Item().State->IsWasBuy = true;
   _selectModule.RemoveItem(entry);
   Clear();

@@ -17,7 +17,8 @@ namespace ShopPrices {
 /// What is held over what is asked, the first in red when it is too little.
 inline std::string PriceText(const ResourcesContainer& purse, const ResourceValue& price) {
   const std::string held = std::to_string(purse.GetResourceCount(price.Resource));
-  return Format("{0}/{1}", purse.IsHasResources(price) ? held : ColorsCore::ColorizeString(held, ColorsCore::Red), price.Value);
+  return Format("{0}/{1}", purse.IsHasResources(price) ? held : ColorsCore::ColorizeString(held, ColorsCore::Red),
+                price.Value);
 }
 
 inline bool CanAfford(const ResourcesContainer& purse, const PlayerEquipment& piece) {
