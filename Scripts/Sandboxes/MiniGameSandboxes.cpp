@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
+#include "Scripts/GameSystems/MiniGames/Match3/GameFieldSettings.h"
+#include "Scripts/GameSystems/MiniGames/Match3/Match3GameLocation.h"
 #include "Scripts/GameSystems/PathGame/PathGamePanel.h"
 #include "Scripts/GameSystems/TubGame/TubGamePanel.h"
 #include "Scripts/GameSystems/WiresGame/PipeMiniGamePanel.h"
@@ -58,6 +60,15 @@ void PathGameSandbox::Jump(GameCore& core) {
 void PathGameSandbox::Describe(Fields& fields) {
   ASandbox::Describe(fields);
   fields("_level", _level);
+}
+
+void Match3Sandbox::Jump(GameCore& core) {
+  if (const auto location = Match3GameLocation::Find(core, _settings.Guid())) location->StartMatch();
+}
+
+void Match3Sandbox::Describe(Fields& fields) {
+  ASandbox::Describe(fields);
+  fields("_settings", _settings);
 }
 
 }  // namespace lk

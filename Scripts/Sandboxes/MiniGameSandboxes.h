@@ -8,6 +8,7 @@
 
 namespace lk {
 
+class GameFieldSettings;
 class PathGameLevel;
 class PipeLevel;
 class TubGameLevel;
@@ -68,6 +69,16 @@ class PathGameSandbox final : public ASandbox {
   void Jump(GameCore& core) override;
 
   Asset<PathGameLevel> _level;
+};
+
+class Match3Sandbox final : public ASandbox {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void Jump(GameCore& core) override;
+
+  Asset<GameFieldSettings> _settings;
 };
 
 }  // namespace lk

@@ -15,7 +15,9 @@ class DaysCore;
 class GameCore;
 class ItemSettings;
 class LocationRoot;
+class Match3Result;
 enum class CameraState;
+struct Match3Settings;
 
 /// What a location swap may do besides swapping.
 struct SwapOptions {
@@ -46,6 +48,7 @@ class LocationManager final : public AMonoPart<GameCore>, public IMonoOrigin<Loc
   void Swap(std::string targetGuid, SwapOptions options = {});
   void ReloadLocation(std::vector<std::string> intro = {}, Callback<void()> beforeUnFade = {});
   Task<> UnloadLocation();
+  void SwapOnMatch3(const Match3Settings& settings);
 
   /// `runAction` makes the run, behind the fader.
   void SwapOnExpedition(Callback<Task<>()> runAction);
@@ -68,6 +71,8 @@ class LocationManager final : public AMonoPart<GameCore>, public IMonoOrigin<Loc
 
   Task<> EnterLocation(std::string targetGuid, SwapOptions options);
   void UpdateReturnButton();
+  void OnMatch3Complete(const Match3Result& result);
+  void ApplyMatch3Result(const Match3Result& result);
 
   Task<> SwapOnMiniGame(CameraState cameraState, Callback<Task<>()> runAction);
   Task<> SwapToMain();

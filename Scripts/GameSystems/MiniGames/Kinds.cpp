@@ -9,7 +9,7 @@ namespace lk {
 namespace {
 
 const KindList<DoneScreen, PaidTips, StartPipeGameT, StartPipeGameD, StartTubGameT, StartTubGameD, StartPathGameT,
-               StartPathGameD, PipeSandbox, TubGameSandbox, PathGameSandbox, ArrowGameSandbox>
+               StartPathGameD, PipeSandbox, TubGameSandbox, PathGameSandbox, ArrowGameSandbox, Match3Sandbox>
     kKinds;
 
 }  // namespace
