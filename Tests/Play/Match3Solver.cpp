@@ -30,7 +30,8 @@ bool DrawsLines(const Match3Field& field) { return static_cast<bool>(field.GetIn
 
 Move GroupAt(const Match3Field& field, const GameChip& chip) {
   Move group;
-  for (const Point2Int cell : FindChipGroup(field.Grid(), chip, std::span(kAround).first(4))) group.push_back(field.GetChip(cell));
+  for (const Point2Int cell : FindChipGroup(field.Grid(), chip, std::span(kAround).first(4)))
+    group.push_back(field.GetChip(cell));
   return group;
 }
 

@@ -25,7 +25,8 @@ void LocationManager::OnMatch3Complete(const Match3Result& result) {
 }
 
 void LocationManager::ApplyMatch3Result(const Match3Result& result) {
-  for (const auto& [item, count] : result.ResultItems()) Origin()->GetGameSave()->Resources().ChangeResourceCount(item, count);
+  for (const auto& [item, count] : result.ResultItems())
+    Origin()->GetGameSave()->Resources().ChangeResourceCount(item, count);
   if (result.WasTurn()) OriginParts().GetPart<DaysCore>()->NextPartOfDay();
 }
 

@@ -16,7 +16,8 @@ void ResourcesButton::OnAwake() { _openButton->AddListener(this, &ResourcesButto
 void ResourcesButton::OnClick() {
   const Ref<GameCore> core = Origin()->Origin();
   Match3Result held;
-  for (const ResourceValue& value : core->GetGameSave()->Resources().Resources()) held.AddItem(value.Resource, value.Value);
+  for (const ResourceValue& value : core->GetGameSave()->Resources().Resources())
+    held.AddItem(value.Resource, value.Value);
   GameCoreShortcuts::UIRoot(core)->Open<Match3Results>({.Result = held});
 }
 

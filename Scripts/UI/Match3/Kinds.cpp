@@ -11,7 +11,8 @@ namespace lk {
 
 namespace {
 
-const KindList<Match3HUD, Match3Results, ChipUITarget, TurnChargerWidget, ItemResultUI, PunchText, ResourcesButton> kKinds;
+const KindList<Match3HUD, Match3Results, ChipUITarget, TurnChargerWidget, ItemResultUI, PunchText, ResourcesButton>
+    kKinds;
 
 }  // namespace
 

@@ -27,7 +27,8 @@ void Match3HUD::OnActivated() {
   _exitButton->AddListener(this, &Match3HUD::OnExit);
   AudioCoreExtension::PlayLoopClipOnSource(_music, this, MusicSource::SpecialLayer1);
   if (settings.Tutorial) {
-    Core()->GetPart<TutorialCore>()->ShowMiniGamesTutorial(settings.GameSettings.Guid(), settings.Tutorial->ToPanelData());
+    Core()->GetPart<TutorialCore>()->ShowMiniGamesTutorial(settings.GameSettings.Guid(),
+                                                           settings.Tutorial->ToPanelData());
   }
 }
 

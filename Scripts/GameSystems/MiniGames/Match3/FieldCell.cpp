@@ -15,9 +15,12 @@ void FieldCell::SetState(CellState state) {
 
 const Asset<Sprite>& FieldCell::SpriteOf(CellState state) const {
   switch (state) {
-    case CellState::Base: return _base;
-    case CellState::Potential: return _potential;
-    case CellState::Selected: return _selected;
+    case CellState::Base:
+      return _base;
+    case CellState::Potential:
+      return _potential;
+    case CellState::Selected:
+      return _selected;
   }
   throw std::out_of_range("state");
 }

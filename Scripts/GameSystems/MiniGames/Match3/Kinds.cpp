@@ -14,7 +14,9 @@ namespace lk {
 
 namespace {
 
-const KindList<Match3GameLocation, GameFieldSettings, Match3Field, Match3BackgroundController, TurnCharger, GameChip, CollectItemPart, FieldCell, FlyChip, RandomGenerator, GroupGenerator, GroupInput, LineInput> kKinds;
+const KindList<Match3GameLocation, GameFieldSettings, Match3Field, Match3BackgroundController, TurnCharger, GameChip,
+               CollectItemPart, FieldCell, FlyChip, RandomGenerator, GroupGenerator, GroupInput, LineInput>
+    kKinds;
 
 }  // namespace
 

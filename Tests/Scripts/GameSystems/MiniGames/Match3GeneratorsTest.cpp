@@ -1,6 +1,6 @@
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <array>
-#include <gmock/gmock.h>
 
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/GameSystems/MiniGames/Match3/GameFieldSettings.h"
@@ -78,7 +78,8 @@ TEST_F(Match3Generators, ValuesThatWouldNeverEndAreReportedByName) {
   }
   EXPECT_THAT([] { Read<TurnCharger>("!TurnCharger {_powerForTurn: 0}"); },
               ThrowsMessage<DataError>(HasSubstr("_powerForTurn")));
-  const auto board = Read<GameFieldSettings>("!GameFieldSettings {_inputManager: !GroupInput {}, _generator: !GroupGenerator {}}");
+  const auto board =
+      Read<GameFieldSettings>("!GameFieldSettings {_inputManager: !GroupInput {}, _generator: !GroupGenerator {}}");
   board->SetGuid("board.bare");
   const Match3Settings settings{board.get(), 1, {2, 2}};
   EXPECT_THAT([&] { board->Generator().Generate(settings); }, ThrowsMessage<DataError>(HasSubstr("board.bare")));
