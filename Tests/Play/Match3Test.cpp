@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/LineRenderer.h"
-#include "Engine/Scene/SceneGraph.h"
+#include "Engine/UI/Image.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/GameSystems/MiniGames/Match3/FlyChip.h"
@@ -22,10 +22,7 @@ namespace {
 
 class Match3Test : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Random::Global() = Random(5);
-  }
+  Match3Test() { Random::Global() = Random(5); }
 
   Ref<Match3Field> StartBoard(const std::string& board, int turns, Point2Int size) {
     Game()->GetPart<LocationManager>()->SwapOnMatch3({Asset<GameFieldSettings>(board), turns, size});
@@ -91,6 +88,8 @@ TEST_F(Match3Test, LeavingKeepsNothingButAPlayedTurnAndNoPieceStaysInFlight) {
   const auto field = StartBoard("board.woodpile", 2, {7, 7});
   Solvers::MakeMove(*this, *field, Solvers::FindMove(*field));
   WaitForTurn(*field);
+  Seconds(0.5F);
+  EXPECT_TRUE(Get<Image>("Mark1/Lit").IsComponentEnabled());
   Screenshot("match3.woodpile");
   Solvers::MakeMove(*this, *field, Solvers::FindMove(*field));
   ASSERT_TRUE(field->Owner().GetComponentInChildren<FlyChip>());

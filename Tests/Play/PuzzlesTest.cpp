@@ -19,6 +19,8 @@ using State = PathGamePoint::State;
 
 class PuzzlesTest : public GameTest {
  protected:
+  PuzzlesTest() { Random::Global() = Random(3); }
+
   template <class TPanel, class TLevel>
   Ref<TPanel> Play(const Asset<TLevel>& level) {
     Ui()->Open<TPanel>({.Level = level, .CompleteCallback = [this] { ++wins; }, .FailCallback = [this] { ++losses; }});
