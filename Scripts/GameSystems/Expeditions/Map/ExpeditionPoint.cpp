@@ -11,7 +11,6 @@
 #include "Engine/Serialization/Codecs.h"
 #include "Engine/Serialization/Node.h"
 #include "Scripts/Framework/Collections/RandomPickers.h"
-#include "Scripts/GameSystems/Expeditions/Events/MapEvents.h"
 #include "Scripts/GameSystems/Expeditions/Map/ExpeditionTransition.h"
 #include "Scripts/Location/SpriteButton.h"
 

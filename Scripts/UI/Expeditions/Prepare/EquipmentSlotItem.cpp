@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Serialization/Codecs.h"
 #include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
@@ -16,7 +17,7 @@ void EquipmentSlotItem::Equip(const LocCore& locCore, const Asset<PlayerEquipmen
   if (piece) {
     _face.Show(locCore, *piece);
   } else {
-    _face.ShowEmpty(locCore.GetLoc(EnumName(_slot)));
+    _face.ShowEmpty(locCore.GetLoc(Format("slot_{}", EnumName(_slot))));
   }
 }
 

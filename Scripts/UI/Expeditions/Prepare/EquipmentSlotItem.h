@@ -18,7 +18,7 @@ class EquipmentSlotItem final : public Component {
   using OnClick = Callback<void(Ref<EquipmentSlotItem>)>;
 
   EquipmentSlot Slot() const { return _slot; }
-  /// Without a piece it shows the text whose key is the slot's name.
+  /// Without a piece it shows the slot's name.
   void Equip(const LocCore& locCore, const Asset<PlayerEquipment>& piece, bool interactable, OnClick onClick);
 
   void Describe(Fields& fields) override;

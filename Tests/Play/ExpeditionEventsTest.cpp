@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Resources/ItemSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Buffs/BuffSettings.h"
+#include "Scripts/GameSystems/Expeditions/Cards/CardEntity.h"
+#include "Scripts/GameSystems/Expeditions/Events/ExpeditionEvent.h"
+#include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionActions.h"
+#include "Scripts/GameSystems/Expeditions/Model/PlayerState.h"
+#include "Scripts/UI/Expeditions/Cards/CardSelectionPanel.h"
+#include "Scripts/UI/Expeditions/Cards/CardUIItem.h"
+#include "Scripts/UI/Expeditions/Events/EventCardRewardsPanel.h"
+#include "Scripts/UI/Expeditions/Events/EventsPanel.h"
+#include "Scripts/UI/Tutorial/TutorialPanel.h"
+#include "Tests/Play/ExpeditionTest.h"
+#include "Tests/Play/PuzzleSolvers.h"
+
+namespace lk {
+namespace {
+
+using Guids = std::vector<std::string>;
+
+class ExpeditionEventsTest : public ExpeditionTest {
+ protected:
+  /// Past the first point, so that the end of an event does not end the run.
+  void SetOutAndWalk() {
+    SetOut();
+    Enter("Track");
+    Answer("event_walk_on");
+    WaitForMap();
+  }
+
+  static void Invoke(const std::string& action) {
+    Serializer::FromYaml<std::shared_ptr<IEventAction>>(action)->Invoke({.GameCore = Game()});
+  }
+};
+
+TEST_F(ExpeditionEventsTest, ATradeTakesTheChosenCardAndMovesOnOnceTheNewOnesWereSeen) {
+  SetOutAndWalk();
+  // A second copy, which has to stay.
+  Hero().EquipAbilities.push_back(std::make_shared<CardEntity>(Hero().EquipAbilities[0]->Settings()));
+  PlayEvent("event.pedlar");
+  WaitForPanel<EventsPanel>();
+  Screenshot("expedition_event");
+  Answer("event_pedlar_start_2");
+
+  const auto offered = ViewsIn<CardUIItem, CardSelectionPanel>();
+  ASSERT_EQ(offered.size(), 3U);
+  EXPECT_FALSE(CanClick("Apply"));
+  TryToEscape();
+  const auto given = offered[0]->Item().Info->OriginAs<CardEntity>();
+  Click(offered[0]);
+  EXPECT_FALSE(CanClick(offered[1]));
+  Seconds(0.4F);
+  Screenshot("expedition_card_choice");
+  Click("Apply");
+
+  EXPECT_EQ((ViewsIn<CardUIItem, EventCardRewardsPanel>().size()), 2U);
+  EXPECT_EQ(Deck().size(), 4U);
+  EXPECT_EQ(std::ranges::count(Hero().EquipAbilities, given), 0);
+  EXPECT_FALSE(IsShown(Loc("event_pedlar_thanks")));
+  Click("Take");
+  Answer("event_walk_on");
+  WaitForMap();
+}
+
+TEST_F(ExpeditionEventsTest, AChoiceThatCannotBeMadeIsCancelledAndTheStageStays) {
+  SetOutAndWalk();
+  Hero().EquipAbilities.clear();
+  PlayEvent("event.pedlar");
+  Answer("event_pedlar_start_2");
+  WaitForPanel<CardSelectionPanel>();
+  Click("Cancel");
+
+  Answer("event_pedlar_start_1");
+  const auto offered = ViewsIn<CardUIItem, CardSelectionPanel>();
+  EXPECT_FALSE(IsShown("Cancel"));
+  Click(offered.back());
+  Click("Apply");
+  WaitForPanel<EventCardRewardsPanel>();
+  EXPECT_EQ(Deck(), Guids{"card.fresh_wind"}) << "the common card sorts last";
+}
+
+TEST_F(ExpeditionEventsTest, MiniGamesMoveTheEventByTheirOutcome) {
+  SetOutAndWalk();
+  const auto win = [&](const std::string& event, int answer, const std::function<void()>& play) {
+    PlayEvent("event." + event);
+    Answer(Format("event_{}_start_{}", event, answer));
+    Seconds(1);
+    if (Ui()->IsOpened<TutorialPanel>()) Solvers::ReadTutorial(*this, *Ui());
+    play();
+    WaitFor(Loc(Format("event_{}_won", event)));
+    Answer("event_walk_on");
+  };
+  const auto leaveLoot = [&] {
+    WaitForLoot();
+    Click("Done");
+  };
+  win("chest", 1, [&] { Solvers::WinWires(*this, *Ui()); });
+  leaveLoot();
+  win("crossing", 1, [&] { Solvers::WinPath(*this, *Ui()); });
+  leaveLoot();
+  win("sluice", 1, [&] { Solvers::WinTub(*this, *Ui()); });
+  leaveLoot();
+  EXPECT_EQ(Hero().ResourcesPocket.ValueOr(Asset<ItemSettings>("resource.coin")), 5);
+  win("crossing", 2, [&] { Solvers::WinArrows(*this, *Ui()); });
+  EXPECT_EQ(Hero().TempBuffs.size(), 1U);
+
+  PlayEvent("event.crossing");
+  Answer("event_crossing_start_2");
+  WaitFor(Loc("event_crossing_lost"), 60 * 60);
+}
+
+TEST_F(ExpeditionEventsTest, ActionsChangeTheRun) {
+  SetOut();
+  for (const int count : {2, 5}) Invoke(Format("!AddTempBuff {{_preset: {{_buff: buff.shelter, _count: {}}}, _battleCount: 2}}", count));
+  const TempBuff buff = Hero().TempBuffs.ValueOr(Asset<BuffSettings>("buff.shelter"));
+  EXPECT_EQ(buff.BattlesLeft, 4);
+  EXPECT_EQ(buff.Preset.Count, 2);
+
+  for (int roll = 0; roll < 200; ++roll) {
+    Invoke(R"(!RandomAction
+_parts:
+  - {_weight: 0, Actions: [!GiveResources {_resources: [{_item: resource.glass, _count: 1}]}]}
+  - {_weight: 1, Actions: [!GiveResources {_resources: [{_item: resource.oil, _count: 1}]}]}
+  - {_weight: 3, Actions: [!GiveResources {_resources: [{_item: resource.coin, _count: 1}]}]})");
+  }
+  const auto pocket = [](const char* kind) { return Hero().ResourcesPocket.ValueOr(Asset<ItemSettings>(kind)); };
+  EXPECT_EQ(pocket("resource.oil") + pocket("resource.coin"), 200);
+  EXPECT_NEAR(pocket("resource.oil"), 50, 35);
+
+  Invoke("!CardRemoveAction {_selection: Random, _count: 99}");
+  EXPECT_TRUE(Deck().empty());
+  Invoke("!DealDamage {}");
+  EXPECT_EQ(log.Take("invoke Disabled action"), 1);
+}
+
+TEST_F(ExpeditionEventsTest, FormulasRoundHalvesToEven) {
+  const auto half = [](const std::string& start, const UseEventAnswer& context) {
+    const std::string halve = "[{_operation: Divide, _value: !SimpleEventValue {_value: 2}}]";
+    const std::string formula = Format("!EventMathematics {{_startValue: {}, _operations: {}}}", start, halve);
+    return Serializer::FromYaml<std::shared_ptr<IEventContextValue>>(formula)->GetValue(context);
+  };
+  const UseEventAnswer context;
+  context.Groups->Set("picked", UseEventAnswer::CardGroup(7));
+  EXPECT_EQ(half("!SelectionCount {_groupName: picked}", context), 4);
+  EXPECT_EQ(half("!SelectionCount {_groupName: other}", context), 0);
+  EXPECT_EQ(half("!SimpleEventValue {_value: 5}", context), 2);
+}
+
+TEST_F(ExpeditionEventsTest, OutsideARunAnEventPlaysAndGivesNothing) {
+  Launch("event");
+  WaitForPanel<EventsPanel>();
+  Answer("event_pedlar_start_2");
+  EXPECT_FALSE(Ui()->IsOpened<CardSelectionPanel>());
+  Answer("event_pedlar_start_1");
+  Click(ViewsIn<CardUIItem, CardSelectionPanel>()[0]);
+  Click("Apply");
+  WaitFor(Loc("event_pedlar_thanks"));
+  Answer("event_walk_on");
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+}
+
+TEST_F(ExpeditionEventsTest, EveryEventFitsItsPanelInBothLanguages) {
+  StartFrom("preset.sandbox");
+  for (const char* language : {"english", "russian"}) {
+    SetLanguage(language);
+    for (const char* name : {"cart", "well", "pedlar", "chest", "camp", "crossing", "sluice", "gate"}) {
+      RunExpeditionEvent::Run(*Game(), Asset<ExpeditionEvent>(Format("event.{}", name)));
+      WaitForPanel<EventsPanel>();
+      Screenshot(Format("event_{}_{}", name, language));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,120 @@
+#include <string>
+#include <utility>
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Vec2.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Serialization/Node.h"
+#include "Scripts/Cores/Cameras/CameraController.h"
+#include "Scripts/Cores/Game/GameCoreShortcuts.h"
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
+#include "Tests/Play/ExpeditionTest.h"
+
+namespace lk {
+namespace {
+
+using enum PointState;
+
+class ExpeditionMapTest : public ExpeditionTest {
+ protected:
+  static Ref<CameraController> Lens() { return GameCoreShortcuts::Camera(Game()); }
+
+  /// A map of `layers` pairs of points, each leading to both points of the next pair.
+  static std::string Lattice(int layers, const std::string& lastLeadsTo = "") {
+    std::string map = "!Template\nExpeditionMapRoot: {_startPoint: A0}\nChildren:\n";
+    for (int layer = 0; layer < layers; ++layer) {
+      const std::string next = layer + 1 < layers ? Format("A{0}, B{0}", layer + 1) : lastLeadsTo;
+      for (const char side : {'A', 'B'}) {
+        map += Format("  - {{Name: {0}{1}, Use: map.point, ExpeditionPoint: {{_pointGuid: {0}{1}, _nextPoints: [{2}]}}}}\n", side, layer, next);
+      }
+    }
+    return map;
+  }
+};
+
+TEST_F(ExpeditionMapTest, OnlyTheNextPointsAnswerAndBranchesNotTakenAreBlocked) {
+  Launch("expedition");
+  PassPreparation();
+  Screenshot("expedition_map");
+  for (const char* name : {"Start", "Hollow"}) Click(Point(name));
+  EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point("Start"));
+
+  Enter("Track");
+  Answer("event_cart_start_2");
+  Answer("event_walk_on");
+  WaitForMap();
+  const std::pair<const char*, PointState> expected[] = {{"Start", Completed}, {"Track", Current}, {"Heath", Blocked},
+                                                         {"Well", Blocked},    {"Hollow", Next},   {"Camp", Default}};
+  for (const auto& [name, state] : expected) EXPECT_EQ(Point(name)->State(), state) << name;
+  SetLanguage("russian");
+  Screenshot("expedition_map_ru");
+}
+
+TEST_F(ExpeditionMapTest, BranchesThatRejoinCostNoTimeAndACircleIsRefused) {
+  const auto startOf = [](const std::string& guid) {
+    return Instantiate(*Template<SceneObject>(guid))->Find("A0")->GetComponent<ExpeditionPoint>();
+  };
+  const std::string point = "!Template\nSpriteButton: {}\nSpriteRenderer: {}\n"
+                            "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark}\nChildren: [{Name: Mark}]";
+  MountFiles({{"map.point", point}, {"lattice", Lattice(64)}, {"circle", Lattice(3, "B1")}});
+  Random random(1);
+  const Ref<ExpeditionPoint> start = startOf("lattice");
+  start->Generate(random, {});
+  start->SetState(Current);
+  EXPECT_EQ(start->NextPoints()[0]->State(), Next);
+  EXPECT_EQ(start->NextPoints()[0]->NextPoints()[1]->State(), Default);
+  EXPECT_THROW(startOf("circle")->Generate(random, {}), DataError);
+}
+
+TEST_F(ExpeditionMapTest, APointWithoutAWholeEventIsLoggedAndPassed) {
+  SetOut("fixture.expedition.broken");
+  for (const char* name : {"Nothing", "NoBattle", "NoText", "NoBranch"}) {
+    Enter(name);
+    EXPECT_EQ(log.Take("event cannot run"), 1) << name;
+    if (Run()) Click("ErrorPanel/Close");
+  }
+  WaitForHome();
+}
+
+TEST_F(ExpeditionMapTest, MouseAndKeysPanAndZoomWithinTheMap) {
+  SetOut();
+  Drag(Target::InWorld({200, -4}), Target::InWorld({199, -4}));
+  EXPECT_NEAR(Lens()->Position().x, 201, 0.2);
+
+  for (const Key key : {Key::W, Key::A}) KeyDown(key);
+  Seconds(2);
+  for (const Key key : {Key::W, Key::A}) KeyUp(key);
+  EXPECT_NEAR(Lens()->Position().x, 198.4, 0.01);
+  EXPECT_NEAR(Lens()->Position().y, 0.9, 0.01);
+
+  for (const auto& [notches, size] : {std::pair(1.0F, 3.8F), std::pair(-1.0F, 6.2F)}) {
+    for (int turn = 0; turn < 8; ++turn) Wheel(Point("Camp"), notches);
+    EXPECT_FLOAT_EQ(Lens()->OrthoSize(), size);
+  }
+
+  Lens()->SetState(CameraState::JourneyBattle);
+  const Vec2 before = Lens()->Position();
+  Press(Key::D);
+  EXPECT_EQ(Lens()->Position(), before);
+}
+
+TEST_F(ExpeditionMapTest, FingersPanAndPinchOnAPhone) {
+  Input::SetPlatform(RunningPlatform::Phone);
+  SetOut();
+  Pinch(100, 400);
+  const float zoomedIn = Lens()->OrthoSize();
+  EXPECT_LT(zoomedIn, 5.4F);
+  Pinch(400, 100);
+  EXPECT_GT(Lens()->OrthoSize(), zoomedIn);
+  Swipe(Target::InWorld({200, -4}), Target::InWorld({196, -4}));
+  EXPECT_GT(Lens()->Position().x, 201);
+}
+
+}  // namespace
+}  // namespace lk

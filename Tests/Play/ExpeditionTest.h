@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Scripts/Cores/Game/GameCore.h"
+#include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
+#include "Tests/Play/GameTest.h"
+
+namespace lk {
+
+class ExpeditionModel;
+class InventoryUIItem;
+class PlayerState;
+
+/// The fixture of walk-throughs that go on expeditions.
+class ExpeditionTest : public GameTest {
+ protected:
+  static Ref<ExpeditionsCore> Expeditions() { return Game()->GetPart<ExpeditionsCore>(); }
+  static Ref<ExpeditionModel> Run() { return Expeditions()->Expedition(); }
+  static PlayerState& Hero() { return *Run()->GetPlayerState(); }
+  static Ref<ExpeditionPoint> Point(const std::string& name);
+  /// The GUIDs of the deck's cards.
+  static std::vector<std::string> Deck();
+
+  /// Starts a game and passes the preparation screens as they come.
+  void SetOut(const std::string& expedition = "expedition.moor", const std::string& difficulty = "difficulty.hike");
+  void PassPreparation();
+  void WaitForMap();
+  void WaitForHome();
+  void Enter(const std::string& point);
+  /// Plays an event of the game's own on the map, wherever the hero stands.
+  void PlayEvent(const std::string& event);
+  /// The close key on a panel that must stay: it brings up the game menu, which is closed again.
+  void TryToEscape();
+  void Answer(const std::string& key);
+  /// Waits for the panel and reads its tutorial.
+  void WaitForLoot();
+  /// The view of the first item of that asset in the grid "Bag" or "Found".
+  Ref<InventoryUIItem> LootIn(const std::string& grid, const std::string& item);
+  /// The shown views of a kind in an open panel.
+  template <class TView, class TPanel>
+  std::vector<Ref<TView>> ViewsIn() {
+    return WaitForPanel<TPanel>()->Owner().template GetComponentsInChildren<TView>();
+  }
+};
+
+}  // namespace lk
