@@ -120,7 +120,8 @@ TEST_F(ExpeditionEventsTest, MiniGamesMoveTheEventByTheirOutcome) {
 
 TEST_F(ExpeditionEventsTest, ActionsChangeTheRun) {
   SetOut();
-  for (const int count : {2, 5}) Invoke(Format("!AddTempBuff {{_preset: {{_buff: buff.shelter, _count: {}}}, _battleCount: 2}}", count));
+  for (const int count : {2, 5})
+    Invoke(Format("!AddTempBuff {{_preset: {{_buff: buff.shelter, _count: {}}}, _battleCount: 2}}", count));
   const TempBuff buff = Hero().TempBuffs.ValueOr(Asset<BuffSettings>("buff.shelter"));
   EXPECT_EQ(buff.BattlesLeft, 4);
   EXPECT_EQ(buff.Preset.Count, 2);

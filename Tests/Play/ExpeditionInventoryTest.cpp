@@ -93,8 +93,9 @@ TEST_F(ExpeditionInventoryTest, AShopGridNeverRunsOutAndSwallowsWhatItIsGiven) {
   const auto stock = std::make_shared<LootList>(1, std::make_shared<LootItemState>(Asset<LootItem>("loot.amber")));
   int sold = 0;
   const auto onSold = [&](const std::shared_ptr<LootItemState>& /*item*/) { ++sold; };
-  Ui()->Open<InventoryPanel>({.Upper = InventoryTabData{.Items = bag, .SizeX = 2, .SizeY = 1},
-                              .Lower = InventoryTabData{.Items = stock, .SizeX = 2, .SizeY = 1, .IsShop = true, .OnCatch = onSold}});
+  Ui()->Open<InventoryPanel>(
+      {.Upper = InventoryTabData{.Items = bag, .SizeX = 2, .SizeY = 1},
+       .Lower = InventoryTabData{.Items = stock, .SizeX = 2, .SizeY = 1, .IsShop = true, .OnCatch = onSold}});
   WaitForLoot();
   for (const int x : {0, 1}) Drag(Cell("Found", {0, 0}), Cell("Bag", {x, 0}));
   EXPECT_EQ(bag->size(), 2U);

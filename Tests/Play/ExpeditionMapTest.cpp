@@ -31,7 +31,9 @@ class ExpeditionMapTest : public ExpeditionTest {
     for (int layer = 0; layer < layers; ++layer) {
       const std::string next = layer + 1 < layers ? Format("A{0}, B{0}", layer + 1) : lastLeadsTo;
       for (const char side : {'A', 'B'}) {
-        map += Format("  - {{Name: {0}{1}, Use: map.point, ExpeditionPoint: {{_pointGuid: {0}{1}, _nextPoints: [{2}]}}}}\n", side, layer, next);
+        map += Format(
+            "  - {{Name: {0}{1}, Use: map.point, ExpeditionPoint: {{_pointGuid: {0}{1}, _nextPoints: [{2}]}}}}\n", side,
+            layer, next);
       }
     }
     return map;
@@ -60,8 +62,9 @@ TEST_F(ExpeditionMapTest, BranchesThatRejoinCostNoTimeAndACircleIsRefused) {
   const auto startOf = [](const std::string& guid) {
     return Instantiate(*Template<SceneObject>(guid))->Find("A0")->GetComponent<ExpeditionPoint>();
   };
-  const std::string point = "!Template\nSpriteButton: {}\nSpriteRenderer: {}\n"
-                            "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark}\nChildren: [{Name: Mark}]";
+  const std::string point =
+      "!Template\nSpriteButton: {}\nSpriteRenderer: {}\n"
+      "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark}\nChildren: [{Name: Mark}]";
   MountFiles({{"map.point", point}, {"lattice", Lattice(64)}, {"circle", Lattice(3, "B1")}});
   Random random(1);
   const Ref<ExpeditionPoint> start = startOf("lattice");

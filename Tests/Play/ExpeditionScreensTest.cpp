@@ -58,7 +58,9 @@ class ExpeditionScreensTest : public ExpeditionTest, public testing::WithParamIn
     Seconds(0.4F);
     Screenshot(Format("expedition_{}_{}", name, GetParam()));
   }
-  static void Invoke(const std::string& action) { Serializer::FromYaml<std::shared_ptr<IGameAction>>(action)->Invoke(*Game()); }
+  static void Invoke(const std::string& action) {
+    Serializer::FromYaml<std::shared_ptr<IGameAction>>(action)->Invoke(*Game());
+  }
   static Ref<EquipmentState> Piece(const char* guid) { return Expeditions()->AddNewItem(Asset<PlayerEquipment>(guid)); }
   Ref<SceneObject> Place(const char* guid) {
     const Ref<SceneObject> object = Instantiate(*Template<SceneObject>(guid), Find("Pages"));
@@ -117,7 +119,8 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
 
 TEST_P(ExpeditionScreensTest, EveryCardFitsItsViewAndALongPressExplainsIt) {
   CardAdapters cards;
-  for (const char* name : {"beam", "bramble_coat", "damp_socks", "ember_toss", "first_light", "flare", "fog_horn", "fresh_wind", "hot_tea", "lucky_match", "steady_flame", "storm_shutter"}) {
+  for (const char* name : {"beam", "bramble_coat", "damp_socks", "ember_toss", "first_light", "flare", "fog_horn",
+                           "fresh_wind", "hot_tea", "lucky_match", "steady_flame", "storm_shutter"}) {
     cards.push_back(std::make_shared<CardAdapter>(Asset<CardSettings>(Format("card.{}", name))));
   }
   Ui()->Open<DeckViewPanel>({.Cards = cards});
@@ -176,9 +179,11 @@ TEST_P(ExpeditionScreensTest, TheDeckBuilderKeepsToSizeAndBudget) {
 }
 
 TEST_P(ExpeditionScreensTest, TheResultScreenBringsTheSumHome) {
-  Expeditions()->StartExpedition(ExpeditionsCore::Rules("expedition.moor"), ExpeditionsCore::Difficulty("difficulty.hike"));
+  Expeditions()->StartExpedition(ExpeditionsCore::Rules("expedition.moor"),
+                                 ExpeditionsCore::Difficulty("difficulty.hike"));
   PassPreparation();
-  for (const char* guid : {"loot.amber", "loot.pane"}) Hero().Inventory.push_back(std::make_shared<LootItemState>(Asset<LootItem>(guid)));
+  for (const char* guid : {"loot.amber", "loot.pane"})
+    Hero().Inventory.push_back(std::make_shared<LootItemState>(Asset<LootItem>(guid)));
   Hero().ResourcesPocket.Set(Asset<ItemSettings>("resource.coin"), 3);
   Ui()->Open<JourneyResultPanel>({.State = Run()->GetPlayerState()});
   Expeditions()->StopExpeditionByTransition();
@@ -212,7 +217,9 @@ TEST_P(ExpeditionScreensTest, ALockedTabOpensWithItsPartAndItsWidgetsAnswer) {
   const auto info = Place("journey.spell_info")->GetComponent<SpellInfoTab>();
   const auto spell = Place("journey.spell")->GetComponent<SpellBookUIItem>();
   UIRect::Of(spell->Owner()).SetAnchoredPosition({-480, 0});
-  const auto show = [&](Ref<SpellBookUIItem> item) { item ? info->Show(*LocCore::Current(), *item->Item()) : info->Hide(); };
+  const auto show = [&](Ref<SpellBookUIItem> item) {
+    item ? info->Show(*LocCore::Current(), *item->Item()) : info->Hide();
+  };
   spell->Fill(*LocCore::Current(), Asset<CardSettings>("card.hot_tea"), [&](Ref<SpellBookUIItem>) { ++clicks; }, show);
   Click(spell);
   Shot("journey");
@@ -228,7 +235,9 @@ TEST_P(ExpeditionScreensTest, ALockedTabOpensWithItsPartAndItsWidgetsAnswer) {
 }
 
 TEST(SpellBookUIItemTest, TheBadgeHasTwoLetters) {
-  const std::pair<const char*, const char*> cases[] = {{"Fire Ball", "FB"}, {"Fireball", "Fi"}, {"X", "X"}, {"", "??"}, {"Fire  Ball", "Fi"}, {"Fire ", "Fi"}, {"Горячий чай", "Гч"}};
+  const std::pair<const char*, const char*> cases[] = {{"Fire Ball", "FB"},  {"Fireball", "Fi"},   {"X", "X"},
+                                                       {"", "??"},           {"Fire  Ball", "Fi"}, {"Fire ", "Fi"},
+                                                       {"Горячий чай", "Гч"}};
   for (const auto& [name, badge] : cases) EXPECT_EQ(SpellBookUIItem::GetIconName(name), badge);
 }
 

@@ -10,10 +10,10 @@
 namespace lk {
 namespace {
 
-const KindList<MiniGameArrow, MiniGamePath, MiniGamePipe, MiniGameTub, AddCardAction, AddTempBuff, MapEvents::BattleEvent, CardRemoveAction, CardSelection, ChangeTurns,
-               MapEvents::ConditionEvent, DealDamage, EventMathematics, ExpeditionEvent, GiveLoot, GiveResources,
-               HealHero, JourneyEnd, RandomAction, SelectionCount, SimpleEventValue, StartBattle, MapEvents::TextEvent,
-               TurnsCondition>
+const KindList<MiniGameArrow, MiniGamePath, MiniGamePipe, MiniGameTub, AddCardAction, AddTempBuff,
+               MapEvents::BattleEvent, CardRemoveAction, CardSelection, ChangeTurns, MapEvents::ConditionEvent,
+               DealDamage, EventMathematics, ExpeditionEvent, GiveLoot, GiveResources, HealHero, JourneyEnd,
+               RandomAction, SelectionCount, SimpleEventValue, StartBattle, MapEvents::TextEvent, TurnsCondition>
     kKinds;
 
 }  // namespace

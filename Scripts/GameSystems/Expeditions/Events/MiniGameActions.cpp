@@ -6,7 +6,8 @@ namespace lk {
 
 void MiniGameArrow::Invoke(UseEventAnswer context) {
   GameCoreShortcuts::UIRoot(context.GameCore)
-      ->Open<MagicPanel>({.Difficulty = _difficulty, .CompleteCallback = OnSuccess(context), .FailCallback = OnCancel(context)});
+      ->Open<MagicPanel>(
+          {.Difficulty = _difficulty, .CompleteCallback = OnSuccess(context), .FailCallback = OnCancel(context)});
 }
 
 void MiniGameArrow::Describe(Fields& fields) {
