@@ -2,11 +2,12 @@
 
 #include "Scripts/Location/LocationRoot.h"
 #include "Scripts/Location/SpriteButton.h"
+#include "Scripts/Location/SpinnerObject.h"
 
 namespace lk {
 namespace {
 
-const KindList<LocationRoot, SpriteButton> kKinds;
+const KindList<LocationRoot, SpinnerObject, SpriteButton> kKinds;
 
 }  // namespace
 }  // namespace lk

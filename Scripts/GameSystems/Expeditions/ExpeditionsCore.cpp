@@ -31,10 +31,14 @@
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionMapSettings.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionStats.h"
 #include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 
 namespace lk {
 
-void ExpeditionsCore::OnAwake() { CreateHolder(); }
+void ExpeditionsCore::OnAwake() {
+ CreateHolder();
+ _battleView = GetPart<BattleView>();
+}
 
 void ExpeditionsCore::Disable() {
   ClearExpedition();
@@ -109,6 +113,7 @@ void ExpeditionsCore::ClearExpedition() {
     Remove(map);
     map->Owner().Destroy();
   }
+  _battleView->DisablePart();
 }
 
 void ExpeditionsCore::PlayBattleMusic(const Asset<AudioClip>& clip) {

@@ -31,6 +31,8 @@
 #include "Scripts/UI/Expeditions/Prepare/DifficultySelectPanel.h"
 #include "Scripts/UI/Expeditions/Prepare/ExpeditionPreparePanel.h"
 #include "Scripts/UI/Fader/FadePanel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleViewProvider.h"
 
 namespace lk {
 
@@ -105,7 +107,8 @@ std::shared_ptr<ViewProvider> ExpeditionsCore::CreateRun(const ExpeditionMapSett
   _expeditionView = Instantiate(*rules.Map(), Owner());
   Add(_expeditionView);
   _expedition = std::make_shared<ExpeditionModel>();
-  return std::make_shared<ViewProvider>(this, std::make_shared<FakeBattleViewProvider>());
+  _battleView->EnablePart();
+  return std::make_shared<ViewProvider>(this, std::make_shared<BattleViewProvider>(_expedition, _battleView));
 }
 
 Task<> ExpeditionsCore::RunSavedExpedition() {

@@ -1,10 +1,11 @@
 #include "Engine/Serialization/Kinds.h"
 #include "Scripts/Sandboxes/Expeditions/ExpeditionSandboxes.h"
+#include "Scripts/Sandboxes/Expeditions/BattleSandbox.h"
 
 namespace lk {
 namespace {
 
-const KindList<ExpeditionEventSandbox, ExpeditionSandbox> kKinds;
+const KindList<BattleSandbox, ExpeditionEventSandbox, ExpeditionSandbox> kKinds;
 
 }  // namespace
 }  // namespace lk

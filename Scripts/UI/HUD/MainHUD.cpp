@@ -9,6 +9,7 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 
 namespace lk {
 
@@ -35,6 +36,7 @@ void MainHUD::Disable() {
 void MainHUD::Tick(float /*delta*/) {
   if (!InputCoreShortcuts::IsPressedThisFrame(_menuKey, this)) return;
   const Ref<UIRoot> ui = GameCoreShortcuts::UIRoot(Origin());
+  if (ui->IsOpened<BattleHUDPanel>()) return;
   if (ui->IsOpened<GameMenuPanel>() || FadePanelShortcuts::FadePanel(this)->IsOpened()) return;
   InputCoreShortcuts::Use(_menuKey, this);
   OpenMenu();

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Scripts/UI/Tutorial/TutorialData.h"
 
 namespace lk {
 
@@ -12,6 +13,7 @@ std::span<const Asset<LootItem>> ExpeditionBattleSettings::Loot() const {
 
 void ExpeditionBattleSettings::Describe(Fields& fields) {
   LocalizableSO::Describe(fields);
+  fields("_tutorialData", _tutorialData);
   fields("_background", _background);
   fields("_specialAudio", _specialAudio);
   fields("_enemies", _enemies);

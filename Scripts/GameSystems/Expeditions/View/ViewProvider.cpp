@@ -16,6 +16,9 @@
 #include "Scripts/GameSystems/Expeditions/View/MapNodes.h"
 #include "Scripts/GameSystems/Expeditions/Visual/VisualCore.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryTabData.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Nodes/StartBattleNode.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Nodes/BattleResultNode.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/CardsHand.h"
 
 namespace lk {
 
@@ -40,13 +43,15 @@ void ViewProvider::OnRunEvent(Asset<ExpeditionEvent> journeyEvent) {
   _visualCore->Push<RunEventNode>(_core->Expedition(), journeyEvent);
 }
 
-void ViewProvider::BattleBegin(std::shared_ptr<BattleModel> /*battle*/) {}
+void ViewProvider::BattleBegin(std::shared_ptr<BattleModel> battle) { _visualCore->Push<StartBattleNode>(battle); }
 
 void ViewProvider::OnDie() { _visualCore->Push<DieNode>(); }
 
-void ViewProvider::OnBattleEnd(std::shared_ptr<BattleData> /*data*/) {}
+void ViewProvider::OnBattleEnd(std::shared_ptr<BattleData> data) { _visualCore->Push<BattleResultNode>(data); }
 
-void ViewProvider::OnManaCostUpdated() {}
+void ViewProvider::OnManaCostUpdated() {
+ GameCoreShortcuts::UIRoot(GetGameCore())->GetPart<BattleHUDPanel>()->GetPart<CardsHand>()->OnManaCostUpdated();
+}
 
 void ViewProvider::CardSelection(CardSelectionPanelData data) {
   GameCoreShortcuts::UIRoot(GetGameCore())->Open<CardSelectionPanel>(std::move(data));

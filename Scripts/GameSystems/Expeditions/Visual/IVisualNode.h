@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Core/Ref.h"
 
 namespace lk {
 

@@ -1,0 +1,223 @@
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Text/WorldLabel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Buffs/BuffsManager.h"
+#include "Scripts/GameSystems/Expeditions/Battle/ExpeditionBattleSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/CardInHandUI.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+#include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
+#include "Scripts/UI/Expeditions/Cards/CardInfoPanel.h"
+#include "Scripts/UI/Expeditions/Inventory/InventoryPanel.h"
+#include "Scripts/UI/Expeditions/Map/MapHUDPanel.h"
+#include "Scripts/UI/Expeditions/Rewards/RewardCardPanel.h"
+#include "Scripts/UI/Menu/GameMenuPanel.h"
+#include "Scripts/UI/Shared/MessagePanel.h"
+#include "Scripts/UI/Tutorial/TutorialPanel.h"
+#include "Tests/Play/GameTest.h"
+#include "Tests/Play/PuzzleSolvers.h"
+#include "Scripts/UI/Expeditions/Inventory/InventoryUIItem.h"
+#include "Engine/Physics/Collider.h"
+
+namespace lk {
+
+namespace {
+
+class BattlePlayTest : public GameTest {
+ protected:
+  static constexpr int kLongWait = 3000;
+
+  static Ref<ExpeditionsCore> Expeditions() { return Game()->GetPart<ExpeditionsCore>(); }
+  static PlayerState& Run() { return *Expeditions()->Expedition()->GetPlayerState(); }
+  static BattleModel& Model() { return *Expeditions()->Expedition()->BattleCore(); }
+  static BattleView& Scene() { return *Expeditions()->GetBattleView(); }
+  static CreatureView& ViewOf(const CreatureModel& creature) { return *Scene().GetViewByGuid(creature.Guid()); }
+  static CreatureModel& Enemy(size_t index = 0) { return *Model().Enemies().at(index); }
+  static CreatureModel& Current() { return *Model().CurrentCreature(); }
+
+  /// The texts that are drawn among the sprites.
+  static bool IsWrittenOn(const SceneObject& root, std::string_view text) {
+    return std::ranges::any_of(root.GetComponentsInChildren<WorldLabel>(), [&](const auto& label) { return label->Text() == text; });
+  }
+
+  /// A battle of the whole squad, with these cards in the hero's deck.
+  void Fight(const char* battle, std::initializer_list<const char*> deck = {}, const char* language = "english") {
+    StartFrom("preset.sandbox");
+    SetLanguage(language);
+    Expeditions()->StartFakeExpedition(Asset<ExpeditionMapSettings>("expedition.moor"), Asset<ExpeditionDifficultSettings>("difficulty.hike"), false);
+    Run().PlayerSquad.resize(1);
+    for (const char* companion : {"creature.mira", "creature.bram"}) Run().PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(Asset<BattlePlayerCreature>(companion)));
+    Run().EquipAbilities.clear();
+    for (const char* card : deck) Run().EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
+    Run().TempBuffs.Set(Asset<BuffSettings>("buff.warm_wool"), {{Asset<BuffSettings>("buff.warm_wool"), 1}, 1});
+    Expeditions()->Expedition()->StartBattle(std::make_shared<BattleData>(BattleData{.Battle = Asset<ExpeditionBattleSettings>(battle)}));
+    ReadRules();
+  }
+
+  void ReadRules() {
+    WaitForPanel<TutorialPanel>();
+    Solvers::ReadTutorial(*this, *Ui());
+    WaitForTurn();
+  }
+
+  /// Until everything has been shown, and either the player is to act or the battle is over.
+  void WaitForTurn() {
+    WaitUntil([] { return Scene().Player().AllDone(); }, "the battle's steps", kLongWait);
+    Seconds(0.5F);
+  }
+
+  void Choose(std::string_view card) {
+    const auto hand = Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentsInChildren<CardInHandUI>();
+    const auto entry = std::ranges::find(hand, card, [](const auto& each) { return each->GetCardItem()->Item().Guid(); });
+    ASSERT_NE(entry, hand.end()) << card;
+    Click(*entry);
+  }
+
+  void Play(std::string_view card, const CreatureModel& target) {
+    const auto body = ViewOf(target).Body();
+    Choose(card);
+    Click(body->Owner());
+  }
+
+  void EndTurn() {
+    Click("EndTurn");
+    WaitForTurn();
+  }
+};
+
+TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
+  Launch("battle");
+  ReadRules();
+  Screenshot("battle-launch");
+  const size_t deck = Run().EquipAbilities.size();
+  const size_t bag = Run().Inventory.size();
+
+  const Ref<CreatureView> target = ViewOf(Enemy());
+  Play("card.lantern_swing", Enemy());
+  WaitUntil([] { return IsWrittenOn(Game()->Owner(), "-6"); }, "a floating number");
+  Seconds(0.15F);
+  Screenshot("battle-hit");
+  EXPECT_TRUE(IsWrittenOn(target->Owner(), "8/14"));
+  for (WaitForTurn(); !Model().IsEnd(); WaitForTurn()) Play("card.lantern_swing", Enemy());
+
+  WaitForPanel<InventoryPanel>();
+  Solvers::ReadTutorial(*this, *Ui());
+  Screenshot("battle-loot");
+  DoubleClick(Ui()->GetPart<InventoryPanel>()->Owner().Find("Found")->GetComponentInChildren<InventoryUIItem>());
+  Click("Done");
+  Click(WaitForPanel<RewardCardPanel>()->Owner().GetComponentInChildren<CardUIItem>());
+  Screenshot("battle-reward");
+  Click("Take");
+  EXPECT_EQ(Run().EquipAbilities.size(), deck + 1);
+  EXPECT_EQ(Run().Inventory.size(), bag + 1);
+  WaitUntil([] { return !Expeditions()->Expedition(); }, "the end of the run");
+  EXPECT_FALSE(Ui()->IsOpened<BattleHUDPanel>() || Scene().GetPart<CreatureView>());
+}
+
+TEST_F(BattlePlayTest, ADefeatEndsTheRun) {
+  Fight("battle.warden");
+  Screenshot("battle-warden");
+  for (CreatureModel* member : Model().GetAlliesFor(Current())) member->SetHealth(4);
+  while (!Model().IsEnd()) EndTurn();
+
+  WaitForPanel<MessagePanel>();
+  WaitFor(Loc("ask_journey_lost"));
+  Click("Confirm");
+  Settle();
+  EXPECT_FALSE(Expeditions()->Expedition() || Ui()->IsAnyOpen());
+}
+
+TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPlace) {
+  Fight("battle.crow", {"card.fresh_wind"});
+  CreatureModel& hero = Current();
+  Play("card.lantern_swing", hero);
+  EXPECT_EQ(hero.GetPart<PlayerAI>()->Mana(), 1);
+  Choose("card.warm_glow");
+  Click(ViewOf(Enemy()).Body()->Owner());
+  EXPECT_EQ(hero.GetPart<PlayerAI>()->Mana(), 1);
+  for (int turn = 0; turn < 3; ++turn) EndTurn();
+  ASSERT_EQ(Model().Enemies().size(), 3) << "the crow has called a wisp";
+
+  // The second card is played while the hero is still running with the first.
+  const Vec2 place = ViewOf(hero).Owner().Position();
+  Choose("card.fresh_wind");
+  Screenshot("battle-targets");
+  Play("card.lantern_swing", Enemy(2));
+  Play("card.fresh_wind", Enemy(1));
+  WaitForTurn();
+  EXPECT_EQ(ViewOf(hero).Owner().Position(), place);
+  EXPECT_NE(&Current(), &hero) << "the last mana ends the turn";
+
+  Play("card.spark", Enemy(2));
+  EndTurn();
+  Play("card.spade_thump", Enemy(2));
+  WaitForTurn();
+  EXPECT_FLOAT_EQ(ViewOf(Enemy(0)).Owner().LocalPosition().x, 1.4F) << "the row closes ranks";
+}
+
+TEST_F(BattlePlayTest, IntentionsAndBuffsExplainThemselves) {
+  Fight("battle.reeds", {"card.hot_tea", "card.first_light", "card.bramble_coat", "card.lucky_match", "card.steady_flame"}, "russian");
+  const CreatureView& bogling = ViewOf(Enemy(1));
+  EXPECT_TRUE(IsWrittenOn(bogling.Owner(), "4x3"));
+  Hover(bogling.Body()->Owner());
+  WaitFor(Loc("move_mud_splash_text"));
+  Seconds(0.5F);
+  Screenshot("battle-intention-ru");
+
+  MouseDown(bogling.Body()->Owner());
+  WaitForPanel<CardInfoPanel>();
+  WaitFor(Loc("move_mud_splash"));
+  MouseUp();
+  WaitUntil([] { return !Ui()->IsOpened<CardInfoPanel>(); });
+
+  Hover(ViewOf(Enemy(0)).Owner().GetComponentInChildren<BuffWidget>());
+  WaitFor(Loc("buff_brambles_text"));
+  Hover("HeroBuffs/battle.hud_buff");
+  WaitFor(Loc("buff_warm_wool_text"));
+
+  Play("card.steady_flame", Current());
+  WaitForTurn();
+  Play("card.ember_toss", Enemy(0));
+  Seconds(0.45F);
+  Screenshot("battle-projectile-ru");
+  WaitForTurn();
+  Play("card.stand_firm", Current());
+  WaitForTurn();
+  Screenshot("battle-buffs-ru");
+}
+
+TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {
+  Fight("battle.wisps", {"card.fog_horn"});
+  const CreatureView& wisp = ViewOf(Enemy());
+  Play("card.fog_horn", Enemy());
+  WaitForTurn();
+  EndTurn();
+  Click("EndTurn");
+  WaitUntil([&] { return IsWrittenOn(wisp.Owner(), Loc("move_hesitate_phrase")); }, "the wisp's phrase");
+  Seconds(0.3F);
+  Screenshot("battle-phrase");
+  EXPECT_FALSE(CanClick("EndTurn"));
+  Click(*wisp.Owner().Find("Speech"));
+  EXPECT_FALSE(IsWrittenOn(wisp.Owner(), Loc("move_hesitate_phrase")));
+}
+
+TEST_F(BattlePlayTest, LoadingInTheMiddleOfABlowLeavesNothingBehind) {
+  StartFrom("preset.sandbox");
+  QuickSave();
+  Fight("battle.bog");
+  Press(Key::Escape);
+  EXPECT_FALSE(Ui()->IsOpened<GameMenuPanel>());
+  Play("card.lantern_swing", Enemy());
+  QuickLoad();
+  Seconds(3);
+  EXPECT_FALSE(Scene().Model() || Scene().GetPart<CreatureView>() || Ui()->IsAnyOpen());
+  EXPECT_TRUE(CanClick("MainHUD/Menu"));
+}
+
+}  // namespace
+
+}  // namespace lk
