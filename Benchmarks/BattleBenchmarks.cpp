@@ -12,7 +12,8 @@ namespace {
 void Battle(benchmark::State& state) {
   Catalog::Mount(Paths::ReadOnlyData());
   {
-    const auto settings = Serializer::FromYaml<ExpeditionBattleSettings>("_enemies: [creature.reed_stalker, creature.bogling, creature.wisp]");
+    const auto settings = Serializer::FromYaml<ExpeditionBattleSettings>(
+        "_enemies: [creature.reed_stalker, creature.bogling, creature.wisp]");
     AutoBattle run({"creature.keeper", "creature.mira", "creature.bram"}, {});
     run.player.Stats.EnemyHealthMod = 0.7F;
     for (int seed = 0; auto _ : state) {

@@ -1,8 +1,8 @@
 #include "Engine/Serialization/Kinds.h"
 
 #include "Scripts/Location/LocationRoot.h"
-#include "Scripts/Location/SpriteButton.h"
 #include "Scripts/Location/SpinnerObject.h"
+#include "Scripts/Location/SpriteButton.h"
 
 namespace lk {
 namespace {

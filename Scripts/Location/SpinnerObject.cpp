@@ -19,7 +19,8 @@ void SpinnerObject::OnCreated() {
 void SpinnerObject::StartRotate() {
   if (!_rotatingTween.IsActive() && _rotationSpeed != 0) {
     const float turn = std::copysign(360.0F, _rotationSpeed);
-    _rotatingTween = Tweens::Value(this, 0.0F, turn, turn / _rotationSpeed, [this](float degrees) { ShowTurn(degrees); });
+    _rotatingTween =
+        Tweens::Value(this, 0.0F, turn, turn / _rotationSpeed, [this](float degrees) { ShowTurn(degrees); });
     _rotatingTween.SetEase(Ease::Linear).SetLoops(Tween::kForever);
   }
   // Takes back a stop that has not come about yet.

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Text/WorldLabel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
@@ -13,6 +14,7 @@
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
 #include "Scripts/UI/Expeditions/Cards/CardInfoPanel.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryPanel.h"
+#include "Scripts/UI/Expeditions/Inventory/InventoryUIItem.h"
 #include "Scripts/UI/Expeditions/Map/MapHUDPanel.h"
 #include "Scripts/UI/Expeditions/Rewards/RewardCardPanel.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
@@ -20,8 +22,6 @@
 #include "Scripts/UI/Tutorial/TutorialPanel.h"
 #include "Tests/Play/GameTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
-#include "Scripts/UI/Expeditions/Inventory/InventoryUIItem.h"
-#include "Engine/Physics/Collider.h"
 
 namespace lk {
 
@@ -41,20 +41,25 @@ class BattlePlayTest : public GameTest {
 
   /// The texts that are drawn among the sprites.
   static bool IsWrittenOn(const SceneObject& root, std::string_view text) {
-    return std::ranges::any_of(root.GetComponentsInChildren<WorldLabel>(), [&](const auto& label) { return label->Text() == text; });
+    return std::ranges::any_of(root.GetComponentsInChildren<WorldLabel>(),
+                               [&](const auto& label) { return label->Text() == text; });
   }
 
   /// A battle of the whole squad, with these cards in the hero's deck.
   void Fight(const char* battle, std::initializer_list<const char*> deck = {}, const char* language = "english") {
     StartFrom("preset.sandbox");
     SetLanguage(language);
-    Expeditions()->StartFakeExpedition(Asset<ExpeditionMapSettings>("expedition.moor"), Asset<ExpeditionDifficultSettings>("difficulty.hike"), false);
+    Expeditions()->StartFakeExpedition(Asset<ExpeditionMapSettings>("expedition.moor"),
+                                       Asset<ExpeditionDifficultSettings>("difficulty.hike"), false);
     Run().PlayerSquad.resize(1);
-    for (const char* companion : {"creature.mira", "creature.bram"}) Run().PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(Asset<BattlePlayerCreature>(companion)));
+    for (const char* companion : {"creature.mira", "creature.bram"})
+      Run().PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(Asset<BattlePlayerCreature>(companion)));
     Run().EquipAbilities.clear();
-    for (const char* card : deck) Run().EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
+    for (const char* card : deck)
+      Run().EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
     Run().TempBuffs.Set(Asset<BuffSettings>("buff.warm_wool"), {{Asset<BuffSettings>("buff.warm_wool"), 1}, 1});
-    Expeditions()->Expedition()->StartBattle(std::make_shared<BattleData>(BattleData{.Battle = Asset<ExpeditionBattleSettings>(battle)}));
+    Expeditions()->Expedition()->StartBattle(
+        std::make_shared<BattleData>(BattleData{.Battle = Asset<ExpeditionBattleSettings>(battle)}));
     ReadRules();
   }
 
@@ -72,7 +77,8 @@ class BattlePlayTest : public GameTest {
 
   void Choose(std::string_view card) {
     const auto hand = Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentsInChildren<CardInHandUI>();
-    const auto entry = std::ranges::find(hand, card, [](const auto& each) { return each->GetCardItem()->Item().Guid(); });
+    const auto entry =
+        std::ranges::find(hand, card, [](const auto& each) { return each->GetCardItem()->Item().Guid(); });
     ASSERT_NE(entry, hand.end()) << card;
     Click(*entry);
   }
@@ -160,7 +166,8 @@ TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPla
 }
 
 TEST_F(BattlePlayTest, IntentionsAndBuffsExplainThemselves) {
-  Fight("battle.reeds", {"card.hot_tea", "card.first_light", "card.bramble_coat", "card.lucky_match", "card.steady_flame"}, "russian");
+  Fight("battle.reeds",
+        {"card.hot_tea", "card.first_light", "card.bramble_coat", "card.lucky_match", "card.steady_flame"}, "russian");
   const CreatureView& bogling = ViewOf(Enemy(1));
   EXPECT_TRUE(IsWrittenOn(bogling.Owner(), "4x3"));
   Hover(bogling.Body()->Owner());

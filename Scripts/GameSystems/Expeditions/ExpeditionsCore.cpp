@@ -23,6 +23,7 @@
 #include "Scripts/Framework/Collections/RandomPickers.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/PlayerEquipment.h"
 #include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
@@ -31,13 +32,12 @@
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionMapSettings.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionStats.h"
 #include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
-#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 
 namespace lk {
 
 void ExpeditionsCore::OnAwake() {
- CreateHolder();
- _battleView = GetPart<BattleView>();
+  CreateHolder();
+  _battleView = GetPart<BattleView>();
 }
 
 void ExpeditionsCore::Disable() {

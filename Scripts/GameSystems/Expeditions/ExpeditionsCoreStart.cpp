@@ -18,6 +18,8 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/IBattleViewProvider.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleViewProvider.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardEntity.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardSettings.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/PlayerEquipment.h"
@@ -31,8 +33,6 @@
 #include "Scripts/UI/Expeditions/Prepare/DifficultySelectPanel.h"
 #include "Scripts/UI/Expeditions/Prepare/ExpeditionPreparePanel.h"
 #include "Scripts/UI/Fader/FadePanel.h"
-#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
-#include "Scripts/GameSystems/Expeditions/Battle/View/BattleViewProvider.h"
 
 namespace lk {
 

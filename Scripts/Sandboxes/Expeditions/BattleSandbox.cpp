@@ -28,7 +28,9 @@ Task<> BattleSandbox::FightWhenPrepared(Ref<GameCore> core) {
   if (IsWithDeck()) {
     auto& deck = run.GetPlayerState()->EquipAbilities;
     deck.clear();
-    for (const DeckPart& part : _startDeck) std::generate_n(std::back_inserter(deck), part.count, [&] { return std::make_shared<CardEntity>(part.settings); });
+    for (const DeckPart& part : _startDeck)
+      std::generate_n(std::back_inserter(deck), part.count,
+                      [&] { return std::make_shared<CardEntity>(part.settings); });
   }
   run.StartBattle(std::make_shared<BattleData>(BattleData{.Battle = _battle}));
 }

@@ -1,6 +1,6 @@
 #include "Engine/Serialization/Kinds.h"
-#include "Scripts/Sandboxes/Expeditions/ExpeditionSandboxes.h"
 #include "Scripts/Sandboxes/Expeditions/BattleSandbox.h"
+#include "Scripts/Sandboxes/Expeditions/ExpeditionSandboxes.h"
 
 namespace lk {
 namespace {

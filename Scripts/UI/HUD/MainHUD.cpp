@@ -7,9 +7,9 @@
 #include "Scripts/Cores/Updatable/UpdateCore.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
-#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 
 namespace lk {
 

@@ -7,7 +7,10 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleData.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/CardsHand.h"
 #include "Scripts/GameSystems/Expeditions/Battle/IBattleViewProvider.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Nodes/BattleResultNode.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Nodes/StartBattleNode.h"
 #include "Scripts/GameSystems/Expeditions/Events/ExpeditionEvent.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
@@ -16,9 +19,6 @@
 #include "Scripts/GameSystems/Expeditions/View/MapNodes.h"
 #include "Scripts/GameSystems/Expeditions/Visual/VisualCore.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryTabData.h"
-#include "Scripts/GameSystems/Expeditions/Battle/Nodes/StartBattleNode.h"
-#include "Scripts/GameSystems/Expeditions/Battle/Nodes/BattleResultNode.h"
-#include "Scripts/GameSystems/Expeditions/Battle/Hud/CardsHand.h"
 
 namespace lk {
 
@@ -50,7 +50,7 @@ void ViewProvider::OnDie() { _visualCore->Push<DieNode>(); }
 void ViewProvider::OnBattleEnd(std::shared_ptr<BattleData> data) { _visualCore->Push<BattleResultNode>(data); }
 
 void ViewProvider::OnManaCostUpdated() {
- GameCoreShortcuts::UIRoot(GetGameCore())->GetPart<BattleHUDPanel>()->GetPart<CardsHand>()->OnManaCostUpdated();
+  GameCoreShortcuts::UIRoot(GetGameCore())->GetPart<BattleHUDPanel>()->GetPart<CardsHand>()->OnManaCostUpdated();
 }
 
 void ViewProvider::CardSelection(CardSelectionPanelData data) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
-#include "Engine/Core/Ref.h"
 
 namespace lk {
 

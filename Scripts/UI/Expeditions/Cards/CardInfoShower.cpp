@@ -9,6 +9,8 @@ namespace lk {
 
 Ref<UIRoot> CardInfoShower::FindUI() const { return Owner().GetComponentInParent<UIRoot>(); }
 
-CardInfoPanelData CardInfoShower::MakeInfo() const { return {.Card = Owner().GetComponent<ICardInfoContainer>()->Item().Info}; }
+CardInfoPanelData CardInfoShower::MakeInfo() const {
+  return {.Card = Owner().GetComponent<ICardInfoContainer>()->Item().Info};
+}
 
 }  // namespace lk

@@ -13,7 +13,8 @@ void CardsHand::PlayerTurnBegin(CreatureModel& model) {
   _items.Clear();
   _player = model.GetPart<PlayerAI>();
   if (!_player) return;
-  for (const auto& card : CardAdapter::Of(_player->Abilities())) _items.AddItem({LocShortcuts::LocCoreOf(Origin()), card}, Bind(this, &CardsHand::OnSubmit));
+  for (const auto& card : CardAdapter::Of(_player->Abilities()))
+    _items.AddItem({LocShortcuts::LocCoreOf(Origin()), card}, Bind(this, &CardsHand::OnSubmit));
   UpdateTurnEndSpinner(*_player);
   UpdateInteractable(*_player);
 }

@@ -8,7 +8,8 @@ namespace lk {
 
 namespace {
 
-const KindList<BattleHUDPanel, CardsHand, CardInHandUI, ManaWidget, UIBuffsController, UIBuffWidget, CreatureTooltip> kKinds;
+const KindList<BattleHUDPanel, CardsHand, CardInHandUI, ManaWidget, UIBuffsController, UIBuffWidget, CreatureTooltip>
+    kKinds;
 
 }  // namespace
 

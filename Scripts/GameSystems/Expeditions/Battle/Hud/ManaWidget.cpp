@@ -21,14 +21,17 @@ void ManaWidget::Tick(float delta) {
   _manaSlider->SetFillAmount(MoveTowards(_manaSlider->FillAmount(), Clamp01(FillAmount()), _changeSpeed * delta));
 }
 
-float ManaWidget::FillAmount() const { return static_cast<float>(_playerAI->Mana()) / static_cast<float>(PlayerAI::EveryTurnMana()); }
+float ManaWidget::FillAmount() const {
+  return static_cast<float>(_playerAI->Mana()) / static_cast<float>(PlayerAI::EveryTurnMana());
+}
 
 void ManaWidget::CheckValue() {
   const float fill = FillAmount();
   if (std::exchange(_targetValue, fill) == fill) return;
   const std::string mana = std::to_string(_playerAI->Mana());
   _haveManaMark->Owner().SetActive(fill > 0);
-  _manaText->SetText(Format("{0}/{1}", fill > 0 ? mana : ColorsCore::ColorizeString(mana, ColorsCore::Red), PlayerAI::EveryTurnMana()));
+  _manaText->SetText(Format("{0}/{1}", fill > 0 ? mana : ColorsCore::ColorizeString(mana, ColorsCore::Red),
+                            PlayerAI::EveryTurnMana()));
 }
 
 void ManaWidget::Describe(Fields& fields) {

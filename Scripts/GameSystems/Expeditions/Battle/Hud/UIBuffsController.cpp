@@ -17,7 +17,8 @@ void UIBuffWidget::Fill(const CreatureBuff& buff, Ref<const IOrigin> origin) {
 
 void UIBuffWidget::OnPointerEnter(const PointerEvent& /*event*/) {
   const std::string& key = _settings->DescriptionKey();
-  if (key.find_first_not_of(" \t\n") != std::string::npos) TooltipShortcuts::ShowTooltip(_origin, UIRect::Of(Owner()), TooltipSide::MiddleBottom, key);
+  if (key.find_first_not_of(" \t\n") != std::string::npos)
+    TooltipShortcuts::ShowTooltip(_origin, UIRect::Of(Owner()), TooltipSide::MiddleBottom, key);
 }
 
 void UIBuffWidget::OnPointerExit(const PointerEvent& /*event*/) {
@@ -41,7 +42,8 @@ void UIBuffsController::PlayerTurnBegin(CreatureModel& model) {
   }
   for (const auto& buff : (*hero)->Buffs().Buffs()) {
     const auto showsIt = [&](const auto& widget) { return widget->Buff() == buff; };
-    if (buff->Settings().HudWidget() && std::ranges::none_of(_buffs.Items(), showsIt)) _buffs.AddItem()->Fill(*buff, Origin());
+    if (buff->Settings().HudWidget() && std::ranges::none_of(_buffs.Items(), showsIt))
+      _buffs.AddItem()->Fill(*buff, Origin());
   }
 }
 

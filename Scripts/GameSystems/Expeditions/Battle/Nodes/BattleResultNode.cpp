@@ -4,6 +4,7 @@
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
+#include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Messages/MessageCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
@@ -14,7 +15,6 @@
 #include "Scripts/UI/Expeditions/Inventory/InventoryPanel.h"
 #include "Scripts/UI/Expeditions/Rewards/RewardCardPanel.h"
 #include "Scripts/UI/Fader/FadePanel.h"
-#include "Scripts/Cores/Main/MainCore.h"
 
 namespace lk {
 
@@ -44,7 +44,8 @@ Task<> BattleResultNode::Execute(Ref<VisualCore> core, CancellationToken token) 
 Task<> BattleResultNode::ShowRewardItems() {
   if (!_data->Loot || _data->Loot->empty()) co_return;
   _isAnswered = false;
-  _ui->Open<InventoryPanel>(InventoryPanelData::ForLoot(_expedition->GetPlayerState(), *_data->Loot, Bind(this, [this] { _isAnswered = true; })));
+  _ui->Open<InventoryPanel>(InventoryPanelData::ForLoot(_expedition->GetPlayerState(), *_data->Loot,
+                                                        Bind(this, [this] { _isAnswered = true; })));
   co_await WaitUntil([this] { return _isAnswered; }, _token);
 }
 
@@ -58,7 +59,9 @@ Task<> BattleResultNode::ShowRewardCards() {
   RewardCardPanelData offer{.Type = RewardType::BattleWin};
   for (const auto& card : CardAdapter::Of(cards)) offer.Variants.push_back({LocShortcuts::LocCoreOf(_view), card});
   offer.CompleteCallback = Bind(this, [this](const CardInfo& pick) {
-    if (pick.Info) _expedition->GetPlayerState()->EquipAbilities.push_back(std::make_shared<CardEntity>(pick.Info->JourneyItem.As<CardSettings>()));
+    if (pick.Info)
+      _expedition->GetPlayerState()->EquipAbilities.push_back(
+          std::make_shared<CardEntity>(pick.Info->JourneyItem.As<CardSettings>()));
     _isAnswered = true;
   });
   _isAnswered = false;

@@ -28,7 +28,8 @@ Task<> EndAfter(Ref<GameVisualEffect> effect, Tween flight, CancellationToken to
 
 }  // namespace
 
-MoveAnimationNode::MoveAnimationNode(std::string sourceGuid, std::string targetGuid, float duration, Ease ease) : ACreatureNode(std::move(sourceGuid)), _target(std::move(targetGuid)), _duration(duration), _ease(ease) {}
+MoveAnimationNode::MoveAnimationNode(std::string sourceGuid, std::string targetGuid, float duration, Ease ease)
+    : ACreatureNode(std::move(sourceGuid)), _target(std::move(targetGuid)), _duration(duration), _ease(ease) {}
 
 Task<> MoveAnimationNode::Show(CreatureView& view, CancellationToken token) {
   const auto target = view.Origin()->GetViewByGuid(_target);
@@ -36,7 +37,8 @@ Task<> MoveAnimationNode::Show(CreatureView& view, CancellationToken token) {
   return Tweens::Move(view.Owner(), target->Home(), _duration).SetEase(_ease).Await(token);
 }
 
-ProjectileNode::ProjectileNode(std::string sourceGuid, std::string targetGuid, Flight flight) : ACreatureNode(std::move(sourceGuid)), _target(std::move(targetGuid)), _flight(std::move(flight)) {}
+ProjectileNode::ProjectileNode(std::string sourceGuid, std::string targetGuid, Flight flight)
+    : ACreatureNode(std::move(sourceGuid)), _target(std::move(targetGuid)), _flight(std::move(flight)) {}
 
 Task<> ProjectileNode::Show(CreatureView& view, CancellationToken token) {
   const auto target = view.Origin()->GetViewByGuid(_target);
@@ -47,22 +49,30 @@ Task<> ProjectileNode::Show(CreatureView& view, CancellationToken token) {
   return EndAfter(projectile, Tweens::Move(projectile->Owner(), aim, seconds).SetEase(_flight.Easing), token);
 }
 
-SpawnFxNode::SpawnFxNode(std::string targetGuid, Template<GameVisualEffect> fx, CreaturePivot pivot, float rotation) : ACreatureNode(std::move(targetGuid)), _fx(std::move(fx)), _pivot(pivot), _rotation(rotation) {}
+SpawnFxNode::SpawnFxNode(std::string targetGuid, Template<GameVisualEffect> fx, CreaturePivot pivot, float rotation)
+    : ACreatureNode(std::move(targetGuid)), _fx(std::move(fx)), _pivot(pivot), _rotation(rotation) {}
 
 Task<> SpawnFxNode::Show(CreatureView& view, CancellationToken /*token*/) {
-  if (_fx) _fx->PlayOnPos(*view.GetPartUpwards<GameCore>(), PivotOr(view, _pivot, view.Owner().Position()), {.Rotation = _rotation});
+  if (_fx)
+    _fx->PlayOnPos(*view.GetPartUpwards<GameCore>(), PivotOr(view, _pivot, view.Owner().Position()),
+                   {.Rotation = _rotation});
   return {};
 }
 
-VisualNode SpawnFxSettings::CreateNode(const CreatureView& source, const CreatureView& target) const { return std::make_shared<SpawnFxNode>(target.Guid(), _fx, _pivot, GetRotation(source, target)); }
+VisualNode SpawnFxSettings::CreateNode(const CreatureView& source, const CreatureView& target) const {
+  return std::make_shared<SpawnFxNode>(target.Guid(), _fx, _pivot, GetRotation(source, target));
+}
 
 float SpawnFxSettings::GetRotation(const CreatureView& source, const CreatureView& target) const {
   constexpr float kQuarterTurn = 90;
   if (&source == &target) return 0;
   switch (_rotate) {
-    case RotateLogic::None: return 0;
-    case RotateLogic::FromSource: return source.Home().x < target.Home().x ? -kQuarterTurn : kQuarterTurn;
-    case RotateLogic::ToSource: return source.Home().x > target.Home().x ? -kQuarterTurn : kQuarterTurn;
+    case RotateLogic::None:
+      return 0;
+    case RotateLogic::FromSource:
+      return source.Home().x < target.Home().x ? -kQuarterTurn : kQuarterTurn;
+    case RotateLogic::ToSource:
+      return source.Home().x > target.Home().x ? -kQuarterTurn : kQuarterTurn;
   }
   ThrowUnknown(_rotate);
 }

@@ -36,7 +36,8 @@ void BattleCheatPart::UseUnderPointer(const CardSettings& card) const {
   if (enemies.empty() || enemies.front()->Position() != 0) return;
 
   CreatureModel& caster = *enemies.front();
-  for (const auto& collider : Physics::OverlapBox(Camera::MainView().ScreenToWorld(Input::PointerPosition()), {0.1F, 0.1F})) {
+  for (const auto& collider :
+       Physics::OverlapBox(Camera::MainView().ScreenToWorld(Input::PointerPosition()), {0.1F, 0.1F})) {
     const auto view = collider ? collider->Owner().GetComponentInParent<CreatureView>() : nullptr;
     if (!view) continue;
     const CreatureList targets = battle->GuidsToCreatures({&view->Guid(), 1});

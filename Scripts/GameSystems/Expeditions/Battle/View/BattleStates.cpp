@@ -14,7 +14,8 @@ namespace lk {
 void ABattleState::OnCreatureEnter(CreatureView& view) {
   const auto& intention = view.Data().Intention;
   if (!intention) return;
-  view.ShowTooltip(view.Body(), view.Data().NameKey, intention->Item->Item().GetFormattedDescription(*LocShortcuts::LocCoreOf(view)));
+  view.ShowTooltip(view.Body(), view.Data().NameKey,
+                   intention->Item->Item().GetFormattedDescription(*LocShortcuts::LocCoreOf(view)));
 }
 
 void ABattleState::OnCreatureExit(CreatureView& view) { view.HideTooltip(view.Body()); }

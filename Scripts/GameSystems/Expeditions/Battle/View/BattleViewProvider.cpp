@@ -11,9 +11,12 @@
 
 namespace lk {
 
-BattleViewProvider::BattleViewProvider(Ref<ExpeditionModel> expedition, Ref<BattleView> view) : _expedition(expedition), _visualCore(view->Player()) {}
+BattleViewProvider::BattleViewProvider(Ref<ExpeditionModel> expedition, Ref<BattleView> view)
+    : _expedition(expedition), _visualCore(view->Player()) {}
 
-void BattleViewProvider::SpawnCreature(CreatureModel& model, const CreatureSettings& settings, bool isSummoned) { _visualCore->Push<CreateCreatureCommand>(model, settings, isSummoned); }
+void BattleViewProvider::SpawnCreature(CreatureModel& model, const CreatureSettings& settings, bool isSummoned) {
+  _visualCore->Push<CreateCreatureCommand>(model, settings, isSummoned);
+}
 
 void BattleViewProvider::CreatureDie(const std::string& targetGuid) { _visualCore->Push<CreatureDieNode>(targetGuid); }
 
@@ -26,7 +29,9 @@ void BattleViewProvider::OnNewRound(NodesGroup& group) {
 
 void BattleViewProvider::PlayGroup(NodesGroup& group) { group.Connect(*_visualCore); }
 
-void BattleViewProvider::OnDialogBegin(const Asset<DialogSettings>& dialog) { _visualCore->Push<BattleDialogNode>(dialog); }
+void BattleViewProvider::OnDialogBegin(const Asset<DialogSettings>& dialog) {
+  _visualCore->Push<BattleDialogNode>(dialog);
+}
 
 void BattleViewProvider::UseItem(CreatureModel& source, Creatures targets, CardItem& card, NodesGroup& effects) {
   ApplyPhrases(source, card.Item().BeforeUse());
@@ -44,7 +49,8 @@ void BattleViewProvider::ApplyPhrases(const CreatureModel& source, std::span<con
   }
 }
 
-void BattleViewProvider::OnBuffTriggered(const std::string& creatureGuid, const std::string& buffGuid, NodesGroup& group) {
+void BattleViewProvider::OnBuffTriggered(const std::string& creatureGuid, const std::string& buffGuid,
+                                         NodesGroup& group) {
   _visualCore->Push<TriggeredBuffNode>(creatureGuid, buffGuid);
   PlayGroup(group);
 }

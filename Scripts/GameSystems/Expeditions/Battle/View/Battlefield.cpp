@@ -19,7 +19,9 @@ void Battlefield::Clear() {
   _rightSide.Clear();
 }
 
-Battlefield::BattlefieldSide& Battlefield::RowOf(const CreatureView& view) { return view.Data().Side == BattleSide::Left ? _leftSide : _rightSide; }
+Battlefield::BattlefieldSide& Battlefield::RowOf(const CreatureView& view) {
+  return view.Data().Side == BattleSide::Left ? _leftSide : _rightSide;
+}
 
 void Battlefield::Describe(Fields& fields) {
   fields("_background", _background);

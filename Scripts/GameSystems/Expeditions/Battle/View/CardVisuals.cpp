@@ -11,11 +11,14 @@ namespace lk {
 
 namespace {
 
-Ref<CreatureView> ViewOf(const VisualCore& core, const CreatureModel& creature) { return BattleView::Of(core)->GetViewByGuid(creature.Guid()); }
+Ref<CreatureView> ViewOf(const VisualCore& core, const CreatureModel& creature) {
+  return BattleView::Of(core)->GetViewByGuid(creature.Guid());
+}
 
 }  // namespace
 
-void DirectionAction::ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& /*card*/, NodesGroup& effects) const {
+void DirectionAction::ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets,
+                                         const CardItem& /*card*/, NodesGroup& effects) const {
   const auto from = ViewOf(visualCore, source);
   for (const CreatureModel* target : targets) {
     const auto to = ViewOf(visualCore, *target);
@@ -27,7 +30,8 @@ void DirectionAction::ApplyVisualisation(VisualCore& visualCore, const CreatureM
 
 void DirectionAction::Describe(Fields& fields) { fields("_targetFx", _targetFx); }
 
-void MeleeAction::ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& /*card*/, NodesGroup& effects) const {
+void MeleeAction::ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets,
+                                     const CardItem& /*card*/, NodesGroup& effects) const {
   const auto from = ViewOf(visualCore, source);
   const auto to = ViewOf(visualCore, *targets.front());
   if (!from || !to) {
@@ -45,11 +49,13 @@ void MeleeAction::Describe(Fields& fields) {
   fields("_hitFx", _hitFx);
 }
 
-void ProjectileAction::ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& /*card*/, NodesGroup& effects) const {
+void ProjectileAction::ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets,
+                                          const CardItem& /*card*/, NodesGroup& effects) const {
   const auto from = ViewOf(visualCore, source);
   const auto to = ViewOf(visualCore, *targets.front());
   if (from && to) {
-    visualCore.Push<ProjectileNode>(from->Guid(), to->Guid(), ProjectileNode::Flight{_projectileFx, _targetPivot, _velocity, _ease});
+    visualCore.Push<ProjectileNode>(from->Guid(), to->Guid(),
+                                    ProjectileNode::Flight{_projectileFx, _targetPivot, _velocity, _ease});
     visualCore.PushNode(_hitFx.CreateNode(*from, *to));
   }
   effects.Connect(visualCore);

@@ -8,7 +8,8 @@ namespace lk {
 /// Effects appear on the targets one after another, and then the card's results.
 class DirectionAction final : public IActionVisual {
  public:
-  void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card, NodesGroup& effects) const override;
+  void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card,
+                          NodesGroup& effects) const override;
   void Describe(Fields& fields) override;
 
  private:
@@ -18,7 +19,8 @@ class DirectionAction final : public IActionVisual {
 /// The caster runs at the first target and back.
 class MeleeAction final : public IActionVisual {
  public:
-  void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card, NodesGroup& effects) const override;
+  void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card,
+                          NodesGroup& effects) const override;
   void Describe(Fields& fields) override;
 
  private:
@@ -29,7 +31,8 @@ class MeleeAction final : public IActionVisual {
 /// Something flies at the first target.
 class ProjectileAction final : public IActionVisual {
  public:
-  void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card, NodesGroup& effects) const override;
+  void ApplyVisualisation(VisualCore& visualCore, const CreatureModel& source, Creatures targets, const CardItem& card,
+                          NodesGroup& effects) const override;
   void Describe(Fields& fields) override;
 
  private:

@@ -23,9 +23,12 @@ namespace {
 
 Color GetColor(CreatureView::SelectionState state) {
   switch (state) {
-    case CreatureView::SelectionState::Hide: return ColorsCore::Hide;
-    case CreatureView::SelectionState::Enemy: return ColorsCore::Red;
-    case CreatureView::SelectionState::Ally: return ColorsCore::Green;
+    case CreatureView::SelectionState::Hide:
+      return ColorsCore::Hide;
+    case CreatureView::SelectionState::Enemy:
+      return ColorsCore::Red;
+    case CreatureView::SelectionState::Ally:
+      return ColorsCore::Green;
   }
   ThrowUnknown(state);
 }
@@ -99,7 +102,9 @@ void CreatureView::ShowTooltip(Ref<Collider> body, std::string_view nameKey, std
   GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Show(body, LocShortcuts::GetLoc(this, nameKey), description);
 }
 
-void CreatureView::HideTooltip(Ref<Collider> body) const { GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Hide(body); }
+void CreatureView::HideTooltip(Ref<Collider> body) const {
+  GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Hide(body);
+}
 
 void CreatureView::Describe(Fields& fields) {
   fields("_tooltipParent", _tooltipParent);

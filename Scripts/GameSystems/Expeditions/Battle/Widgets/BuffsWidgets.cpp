@@ -49,7 +49,8 @@ void BuffsWidgets::ChangeBuffs(std::span<const BuffModel> buffs) {
 }
 
 Task<> BuffsWidgets::BuffTriggered(std::string_view buffGuid, CancellationToken token) {
-  const auto found = std::ranges::find_if(_widgets, [&](const auto& widget) { return widget->Model().Guid == buffGuid; });
+  const auto found =
+      std::ranges::find_if(_widgets, [&](const auto& widget) { return widget->Model().Guid == buffGuid; });
   return found == _widgets.end() ? Task<>() : (*found)->UsingPulse(token);
 }
 
@@ -60,7 +61,8 @@ void BuffsWidgets::Clear() {
 
 void BuffsWidgets::OnTooltip(BuffWidget& widget, bool isActive) {
   if (isActive) {
-    Origin()->ShowTooltip(widget.Body(), widget.Model().NameKey, LocShortcuts::GetLoc(Origin(), widget.Model().DescKey));
+    Origin()->ShowTooltip(widget.Body(), widget.Model().NameKey,
+                          LocShortcuts::GetLoc(Origin(), widget.Model().DescKey));
   } else {
     Origin()->HideTooltip(widget.Body());
   }

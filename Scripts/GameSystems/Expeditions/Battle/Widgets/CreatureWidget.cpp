@@ -37,7 +37,8 @@ void CreatureWidget::Tick(float delta) {
 void CreatureWidget::UpdateHealth() {
   const CreatureViewData& data = Origin()->Data();
   if (const int change = data.Hp - _previewHp; change != 0) {
-    FlyTextExt::FlyText(Origin(), std::to_string(change), Origin()->BodyCenter() + Vec2{0, 1}, change < 0 ? kLoss : kGain, DestroyToken());
+    FlyTextExt::FlyText(Origin(), std::to_string(change), Origin()->BodyCenter() + Vec2{0, 1},
+                        change < 0 ? kLoss : kGain, DestroyToken());
   }
   _previewHp = data.Hp;
   _previewMax = data.MaxHp;

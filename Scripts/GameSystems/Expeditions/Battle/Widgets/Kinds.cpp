@@ -11,7 +11,9 @@ namespace lk {
 
 namespace {
 
-const KindList<CreatureWidget, BuffsWidgets, BuffWidget, IntentionWidget, SpeechWidget, CreatureViewSelector, PivotController, CreatureIntentionInfoShower> kKinds;
+const KindList<CreatureWidget, BuffsWidgets, BuffWidget, IntentionWidget, SpeechWidget, CreatureViewSelector,
+               PivotController, CreatureIntentionInfoShower>
+    kKinds;
 
 }  // namespace
 
