@@ -1,0 +1,150 @@
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Serialization/Reader.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Game/IGameAction.h"
+#include "Scripts/Cores/Resources/ItemSettings.h"
+#include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+#include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
+#include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
+#include "Scripts/GameSystems/Expeditions/Model/PlayerState.h"
+#include "Scripts/UI/Expeditions/Cards/CardSelectionPanel.h"
+#include "Scripts/UI/Expeditions/Events/EventsPanel.h"
+#include "Scripts/UI/Expeditions/Prepare/ExpeditionPreparePanel.h"
+#include "Tests/Play/ExpeditionTest.h"
+
+namespace lk {
+namespace {
+
+class ExpeditionRunTest : public ExpeditionTest {
+ protected:
+  /// Leaves three timber in the pocket.
+  void StripTheCart() {
+    Enter("Track");
+    Answer("event_cart_start_2");
+    Answer("event_walk_on");
+    WaitForMap();
+  }
+
+  void StartAgain() {
+    Expeditions()->StartExpedition(ExpeditionsCore::Rules("expedition.moor"),
+                                   ExpeditionsCore::Difficulty("difficulty.hike"));
+    PassPreparation();
+  }
+
+  void LoadAfresh() {
+    RestartToMenu();
+    Click(Loc("menu_continue"));
+  }
+
+  /// Loads a save whose run was changed after it was written.
+  void LoadWith(const std::function<void(ExpeditionModel::Data&)>& change) {
+    ExpeditionsCore::Data data =
+        Serializer::FromNode<ExpeditionsCore::Data>(Expeditions()->GetDataObject(), Reader::Form::Binary);
+    change(*data._currentExpedition);
+    GoTo("location.yard");
+    Expeditions()->LoadData(Serializer::ToBinary(data)).Forget();
+    Seconds(0.2F);
+    Expeditions()->RunSavedExpedition().Forget();
+    Seconds(0.2F);
+  }
+};
+
+TEST_F(ExpeditionRunTest, GoingHomeEarlyKeepsTheFindsAndGivingUpLosesThem) {
+  SetOut();
+  StripTheCart();
+  Click("Leave");
+  Click("MessagePanel/Cancel");
+  EXPECT_TRUE(Run());
+  Click("Leave");
+  Click("MessagePanel/Confirm");
+  WaitForHome();
+  EXPECT_EQ(Held("resource.timber"), 50);
+
+  StartAgain();
+  StripTheCart();
+  Hero().Inventory.push_back(std::make_shared<LootItemState>(Asset<LootItem>("loot.bog_oak")));
+  PlayEvent("event.gate");
+  Answer("event_gate_start_2");
+  WaitForHome();
+  EXPECT_EQ(Held("resource.timber"), 58);
+
+  LoadAfresh();
+  WaitUntil([] { return Game()->IsEnabled(); });
+  WaitForHome();
+  EXPECT_EQ(Held("resource.timber"), 58) << "the auto save on the way home holds the results and no run";
+}
+
+TEST_F(ExpeditionRunTest, ALocationSwapEndsTheRunEvenInTheMiddleOfAChoice) {
+  SetOut();
+  StripTheCart();
+  PlayEvent("event.pedlar");
+  Answer("event_pedlar_start_2");
+  WaitForPanel<CardSelectionPanel>();
+  GoTo("location.room");
+  WaitForHome();
+  EXPECT_EQ(Held("resource.timber"), 50);
+  EXPECT_TRUE(IsShown("Hud/Menu"));
+  StartAgain();
+  StripTheCart();
+}
+
+TEST_F(ExpeditionRunTest, AQuickLoadReturnsToTheMapAsItWasSaved) {
+  SetOut();
+  StripTheCart();
+  QuickSave();
+  const std::string saved = Serializer::ToJson(Run()->Save());
+  Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  QuickLoad();
+  WaitForMap();
+  EXPECT_EQ(Serializer::ToJson(Run()->Save()), saved);
+  EXPECT_EQ(Point("Hollow")->State(), PointState::Next);
+  EXPECT_FALSE(IsShown("Hud/Menu"));
+}
+
+TEST_F(ExpeditionRunTest, ARunSavedOnItsLastPointEndsRegularlyWhenItResumes) {
+  SetOut();
+  StripTheCart();
+  LoadWith([](ExpeditionModel::Data& run) {
+    run._mapState._completedPoints = {"track", "hollow", "camp", "mire", "gate", "stones"};
+  });
+  WaitUntil([] { return Held("resource.timber") == 53; });
+  WaitForHome();
+}
+
+TEST_F(ExpeditionRunTest, ADoctoredSaveCannotStallTheGame) {
+  SetOut();
+  LoadWith([](ExpeditionModel::Data& run) {
+    run._random.Count = std::numeric_limits<int>::max();
+    run._playerState.Stats.InventorySize = {1'000'000, 1'000'000};
+    run._mapState._completedPoints = {"track", "gone", "camp"};
+  });
+  WaitForMap();
+  EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point("Track"));
+  EXPECT_LE(Hero().InventorySize().x, PlayerState::PlayerStats::kMaxInventorySide);
+
+  LoadWith([](ExpeditionModel::Data& run) { run._expedition = ExpeditionMapSettingsState("expedition.gone"); });
+  WaitForHome();
+  EXPECT_FALSE(Expeditions()->IsHaveSavedJourney());
+}
+
+TEST_F(ExpeditionRunTest, AnExpeditionThatCannotBeCancelledKeepsItsScreenOpen) {
+  StartFrom("preset.sandbox");
+  Serializer::FromYaml<std::shared_ptr<IGameAction>>(
+      "!RunForcedExpedition {_expedition: fixture.expedition.broken, _difficult: difficulty.storm}")
+      ->Invoke(*Game());
+  WaitForPanel<ExpeditionPreparePanel>();
+  EXPECT_FALSE(CanClick("ExpeditionPreparePanel/Close"));
+  TryToEscape();
+  PassPreparation();
+  EXPECT_FLOAT_EQ(Hero().Stats.EnemyHealthMod, 1.4F);
+}
+
+}  // namespace
+}  // namespace lk
