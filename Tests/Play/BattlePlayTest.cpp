@@ -1,5 +1,6 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Serialization/Kinds.h"
 #include "Engine/Text/WorldLabel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
@@ -20,20 +21,25 @@
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Shared/MessagePanel.h"
 #include "Scripts/UI/Tutorial/TutorialPanel.h"
-#include "Tests/Play/GameTest.h"
+#include "Tests/Play/ExpeditionTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
 
 namespace lk {
 
 namespace {
 
-class BattlePlayTest : public GameTest {
+class OpenMenuAction final : public IAfterBattleAction {
+ public:
+  void Invoke(GameCore& core) override { core.GetPartUpwards<UIRoot>()->Open<GameMenuPanel>(); }
+};
+
+const KindList<OpenMenuAction> kKinds;
+
+class BattlePlayTest : public ExpeditionTest {
  protected:
   static constexpr int kLongWait = 3000;
 
-  static Ref<ExpeditionsCore> Expeditions() { return Game()->GetPart<ExpeditionsCore>(); }
-  static PlayerState& Run() { return *Expeditions()->Expedition()->GetPlayerState(); }
-  static BattleModel& Model() { return *Expeditions()->Expedition()->BattleCore(); }
+  static BattleModel& Model() { return *Run()->BattleCore(); }
   static BattleView& Scene() { return *Expeditions()->GetBattleView(); }
   static CreatureView& ViewOf(const CreatureModel& creature) { return *Scene().GetViewByGuid(creature.Guid()); }
   static CreatureModel& Enemy(size_t index = 0) { return *Model().Enemies().at(index); }
@@ -45,21 +51,24 @@ class BattlePlayTest : public GameTest {
                                [&](const auto& label) { return label->Text() == text; });
   }
 
+  static void BringCompanions() {
+    Hero().PlayerSquad.resize(1);
+    for (const char* companion : {"creature.mira", "creature.bram"})
+      Hero().PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(Asset<BattlePlayerCreature>(companion)));
+  }
+
   /// A battle of the whole squad, with these cards in the hero's deck.
   void Fight(const char* battle, std::initializer_list<const char*> deck = {}, const char* language = "english") {
     StartFrom("preset.sandbox");
     SetLanguage(language);
     Expeditions()->StartFakeExpedition(Asset<ExpeditionMapSettings>("expedition.moor"),
                                        Asset<ExpeditionDifficultSettings>("difficulty.hike"), false);
-    Run().PlayerSquad.resize(1);
-    for (const char* companion : {"creature.mira", "creature.bram"})
-      Run().PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(Asset<BattlePlayerCreature>(companion)));
-    Run().EquipAbilities.clear();
+    BringCompanions();
+    Hero().EquipAbilities.clear();
     for (const char* card : deck)
-      Run().EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
-    Run().TempBuffs.Set(Asset<BuffSettings>("buff.warm_wool"), {{Asset<BuffSettings>("buff.warm_wool"), 1}, 1});
-    Expeditions()->Expedition()->StartBattle(
-        std::make_shared<BattleData>(BattleData{.Battle = Asset<ExpeditionBattleSettings>(battle)}));
+      Hero().EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
+    Hero().TempBuffs.Set(Asset<BuffSettings>("buff.warm_wool"), {{Asset<BuffSettings>("buff.warm_wool"), 1}, 1});
+    Run()->StartBattle(std::make_shared<BattleData>(BattleData{.Battle = Asset<ExpeditionBattleSettings>(battle)}));
     ReadRules();
   }
 
@@ -95,12 +104,10 @@ class BattlePlayTest : public GameTest {
   }
 };
 
-TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
+TEST_F(BattlePlayTest, TheLaunchSetUpGoesStraightIntoAFight) {
   Launch("battle");
   ReadRules();
-  Screenshot("battle-launch");
-  const size_t deck = Run().EquipAbilities.size();
-  const size_t bag = Run().Inventory.size();
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"card.ember_toss", "card.storm_shutter"}));
 
   const Ref<CreatureView> target = ViewOf(Enemy());
   Play("card.lantern_swing", Enemy());
@@ -108,20 +115,43 @@ TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
   Seconds(0.15F);
   Screenshot("battle-hit");
   EXPECT_TRUE(IsWrittenOn(target->Owner(), "8/14"));
-  for (WaitForTurn(); !Model().IsEnd(); WaitForTurn()) Play("card.lantern_swing", Enemy());
+}
 
-  WaitForPanel<InventoryPanel>();
-  Solvers::ReadTutorial(*this, *Ui());
-  Screenshot("battle-loot");
-  DoubleClick(Ui()->GetPart<InventoryPanel>()->Owner().Find("Found")->GetComponentInChildren<InventoryUIItem>());
+TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
+  SetOut("expedition.moor", "difficulty.stroll");
+  BringCompanions();
+  Enter("Heath");
+  ReadRules();
+  const size_t deck = Deck().size();
+  for (; !Model().IsEnd(); WaitForTurn()) {
+    Play(Current().GetPart<PlayerAI>()->Abilities().front()->Item().Guid(), Enemy());
+  }
+
+  WaitForLoot();
+  DoubleClick(Find("InventoryPanel/Found")->GetComponentInChildren<InventoryUIItem>());
   Click("Done");
-  Click(WaitForPanel<RewardCardPanel>()->Owner().GetComponentInChildren<CardUIItem>());
+  const auto offered = ViewsIn<CardUIItem, RewardCardPanel>();
+  ASSERT_EQ(offered.size(), 3);
+  Click(offered[1]);
   Screenshot("battle-reward");
   Click("Take");
-  EXPECT_EQ(Run().EquipAbilities.size(), deck + 1);
-  EXPECT_EQ(Run().Inventory.size(), bag + 1);
-  WaitUntil([] { return !Expeditions()->Expedition(); }, "the end of the run");
+  WaitForMap();
+  EXPECT_EQ(Deck().size(), deck + 1);
+  EXPECT_EQ(Hero().Inventory.size(), 1);
   EXPECT_FALSE(Ui()->IsOpened<BattleHUDPanel>() || Scene().GetPart<CreatureView>());
+}
+
+TEST_F(BattlePlayTest, ThePointEndsOnceAPanelOfTheAfterBattleActionsHasClosed) {
+  MountFiles(
+      {{"easy", "!ExpeditionBattleSettings {_enemies: [creature.wisp], _afterBattleActions: [!OpenMenuAction {}]}"}});
+  Fight("easy");
+  Enemy().SetHealth(1);
+  Play("card.lantern_swing", Enemy());
+  WaitForPanel<GameMenuPanel>();
+  Settle();
+  EXPECT_TRUE(Run());
+  Press(Key::Escape);
+  WaitForHome();
 }
 
 TEST_F(BattlePlayTest, ADefeatEndsTheRun) {
@@ -133,8 +163,7 @@ TEST_F(BattlePlayTest, ADefeatEndsTheRun) {
   WaitForPanel<MessagePanel>();
   WaitFor(Loc("ask_journey_lost"));
   Click("Confirm");
-  Settle();
-  EXPECT_FALSE(Expeditions()->Expedition() || Ui()->IsAnyOpen());
+  WaitForHome();
 }
 
 TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPlace) {
