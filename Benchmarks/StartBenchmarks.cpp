@@ -18,7 +18,8 @@ void WriteLargeGame(const TemporaryFolder& folder) {
   for (const char* language : {"english", "russian"}) {
     const std::string name = Format("text.{}.lines", language);
     std::string lines = Files::Read(Paths::ReadOnlyData() / "Texts" / name);
-    for (int i = 0; i < 50'000; ++i) lines += Format("extra_{0};Line {0} of a long story about a light on the moor.\n", i);
+    for (int i = 0; i < 50'000; ++i)
+      lines += Format("extra_{0};Line {0} of a long story about a light on the moor.\n", i);
     folder.Write(name, lines);
   }
 }

@@ -1,5 +1,5 @@
-#include <chrono>
 #include <gmock/gmock.h>
+#include <chrono>
 #include <thread>
 
 #include "Engine/Core/Format.h"

@@ -19,6 +19,8 @@ void GamePreset::Describe(Fields& fields) {
   fields("_startPoint", _startPoint);
   fields("_intro", _intro);
   fields("_tags", _tags);
+  fields("_charactersProgress", _charactersProgress);
+  fields("_stories", _stories);
   fields("_resources", _resources);
   fields("_specialWords", _specialWords);
   fields("_doneTutorials", _doneTutorials);

@@ -7,7 +7,9 @@
 #include "Scripts/Cores/Data/SceneAssetReference.h"
 #include "Scripts/Cores/Resources/ResourceValue.h"
 #include "Scripts/Cores/Save/UIPart.h"
+#include "Scripts/GameSystems/CharsCore/PresetCharacter.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
+#include "Scripts/GameSystems/StorySystem/PresetStory.h"
 
 namespace lk {
 
@@ -34,6 +36,8 @@ class GamePreset final : public LocalizableSO {
   /// Text keys, typed on the fader before a fresh game.
   const std::vector<std::string>& Intro() const { return _intro; }
   const std::vector<PresetTag>& Tags() const { return _tags; }
+  const std::vector<PresetCharacter>& CharactersProgress() const { return _charactersProgress; }
+  const std::vector<PresetStory>& Stories() const { return _stories; }
   const std::vector<ResourceValue>& Resources() const { return _resources; }
   const std::vector<PresetSpecialWord>& SpecialWords() const { return _specialWords; }
   const std::vector<std::string>& DoneTutorials() const { return _doneTutorials; }
@@ -50,6 +54,8 @@ class GamePreset final : public LocalizableSO {
   SceneAssetReference _startPoint;
   std::vector<std::string> _intro;
   std::vector<PresetTag> _tags;
+  std::vector<PresetCharacter> _charactersProgress;
+  std::vector<PresetStory> _stories;
   std::vector<ResourceValue> _resources;
   std::vector<PresetSpecialWord> _specialWords;
   std::vector<std::string> _doneTutorials;

@@ -16,12 +16,29 @@
 #include "Scripts/Framework/Tags/ScriptableTag.h"
 #include "Scripts/Framework/UI/ISavablePage.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/CharsCore/CharactersCore.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
+#include "Scripts/GameSystems/StorySystem/StoryCore.h"
 
 namespace lk {
 
 namespace {
+
+CharactersCore::Data CharactersOf(const GamePreset& preset) {
+  CharactersCore::Data data;
+  for (const PresetCharacter& entry : preset.CharactersProgress()) {
+    if (entry.Character) data.Characters.Add(entry.Character.Guid(), std::make_shared<CharacterState>(entry));
+  }
+  return data;
+}
+
+StoryCore::Data StoriesOf(const GamePreset& preset) {
+  StoryCore::Data data;
+  for (const PresetStory& entry : preset.Stories())
+    data.Stories.Add(entry.Story.Guid(), std::make_shared<StoryState>(entry));
+  return data;
+}
 
 TutorialCore::SaveData TutorialsOf(const GamePreset& preset) {
   TutorialCore::SaveData tutorials;
@@ -36,6 +53,8 @@ GameSave::GameSave(const GamePreset& preset)
   for (const PresetTag& entry : preset.Tags()) _tags.ChangeTagValue(entry.Tag, entry.Value);
   for (const ResourceValue& amount : preset.Resources()) _resources.ChangeResourceCount(amount);
 
+  _partsData.Add(CharactersCore::kCoreGuid, SaveUtility::Serialize(CharactersOf(preset)));
+  _partsData.Add(StoryCore::kCoreGuid, SaveUtility::Serialize(StoriesOf(preset)));
   _partsData.Add(TutorialCore::kCoreGuid, SaveUtility::Serialize(TutorialsOf(preset)));
   _partsData.Add(std::string(ExpeditionsCore::kCoreGuid), SaveUtility::Serialize(ExpeditionsCore::Data::Of(preset)));
 
@@ -75,6 +94,12 @@ Task<> GameSave::LoadGame(Ref<GameCore> core) {
 }
 
 Task<> GameSave::LoadPart(Ref<ISavable> part) { co_await part->LoadData(_partsData.ValueOr(part->Guid())); }
+
+void GameSave::AddQuestInState(const PresetStory& preset) {
+  auto data = SaveUtility::DeserializeOrDefault<StoryCore::Data>(_partsData.ValueOr(StoryCore::kCoreGuid));
+  data.Stories.Set(preset.Story.Guid(), std::make_shared<StoryState>(preset));
+  _partsData.Set(StoryCore::kCoreGuid, SaveUtility::Serialize(data));
+}
 
 void GameSave::UpdateTime() {
   _gameTime += static_cast<float>(Clock::Now() - std::exchange(_sessionTime, Clock::Now()));

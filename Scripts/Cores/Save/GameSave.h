@@ -16,6 +16,7 @@ namespace lk {
 class GameCore;
 class GamePreset;
 class IPanelSaveState;
+struct PresetStory;
 class ISavable;
 
 /// The record of one game, shared-owned. Play changes its tags, resources, words and history directly; the session's
@@ -45,6 +46,9 @@ class GameSave final : public ISpecialWordContainer {
   std::string GetSpecialWord(std::string_view key) const override {
     return _specialWords.ValueOr(key, std::string(key));
   }
+
+  /// Writes a story into the stored record, in place of any state it had. A running session does not see it.
+  void AddQuestInState(const PresetStory& preset);
 
   bool IsUIPartOpened(UIPart part) const { return HasFlag(_openedPart, part); }
   void OpenUIPart(UIPart part) { _openedPart |= part; }

@@ -17,7 +17,8 @@ class ATooltipRect : public AMonoPart<TOrigin>, public IHoverHandler {
  public:
   void OnPointerEnter(const PointerEvent& /*event*/) override {
     if (!this->Origin() || _tooltipKey.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    TooltipShortcuts::ShowTooltip(this->Origin(), UIRect::Of(this->Owner()), _side, _tooltipKey);
+    const auto show = _isReadyText ? TooltipShortcuts::ShowEventTooltip : TooltipShortcuts::ShowTooltip;
+    show(this->Origin(), UIRect::Of(this->Owner()), _side, _tooltipKey);
   }
   void OnPointerExit(const PointerEvent& /*event*/) override { Clear(); }
   void Clear() { TooltipShortcuts::ReleaseTooltip(this->Origin(), UIRect::Of(this->Owner())); }
@@ -31,6 +32,7 @@ class ATooltipRect : public AMonoPart<TOrigin>, public IHoverHandler {
   void OnAwake() override { _tooltipKey = _key; }
 
   std::string _tooltipKey;
+  bool _isReadyText = false;
 
  private:
   std::string _key;
@@ -46,6 +48,13 @@ class MainCoreTooltipRect final : public ATooltipRect<MainCore> {
   void SetTooltip(Ref<MainCore> core, std::string key) {
     if (!IsEnabled()) core->Add(this);
     _tooltipKey = std::move(key);
+    _isReadyText = false;
+  }
+
+  /// For a text that has been put together already.
+  void SetTooltipText(Ref<MainCore> core, std::string text) {
+    SetTooltip(core, std::move(text));
+    _isReadyText = true;
   }
 };
 

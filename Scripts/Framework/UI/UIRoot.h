@@ -69,6 +69,7 @@ class UIRoot final : public AMonoPart<MainCore>, public IMonoOrigin<UIRoot>, pub
     return page && page->IsActive();
   }
   bool IsAnyOpen() const { return !_activePages.empty(); }
+  bool IsOnTop(Ref<PanelBase> page) const { return IsAnyOpen() && _activePages.back() == page; }
 
   template <class TPanel>
   void SetVisible(bool value) {

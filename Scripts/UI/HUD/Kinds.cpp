@@ -7,14 +7,15 @@
 #include "Scripts/UI/HUD/MapButton.h"
 #include "Scripts/UI/HUD/NotificationUIItem.h"
 #include "Scripts/UI/HUD/NotificationsBar.h"
+#include "Scripts/UI/HUD/QuestsBar.h"
 #include "Scripts/UI/HUD/ResourceWidget.h"
 #include "Scripts/UI/HUD/ReturnWidget.h"
 
 namespace lk {
 namespace {
 
-const KindList<MainHUD, DaysWidget, HudHotKeys, LabelTooltip, MapButton, NotificationsBar, NotificationUIItem,
-               ResourceWidget, ReturnWidget>
+const KindList<QuestsBar, QuestWidget, TaskWidget, MainHUD, DaysWidget, HudHotKeys, LabelTooltip, MapButton,
+               NotificationsBar, NotificationUIItem, ResourceWidget, ReturnWidget>
     kKinds;
 
 }  // namespace

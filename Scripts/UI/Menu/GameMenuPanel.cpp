@@ -10,6 +10,7 @@
 #include "Scripts/Cores/Updatable/UpdateCore.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/StorySystem/StoryCore.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Saves/SavePanel.h"
 
@@ -48,6 +49,11 @@ Task<> GameMenuPanel::Leave(bool forNewGamePlus) {
 
 void GameMenuPanel::CollectResources() {
   ResourcesContainer carried = Core()->GetGameSave()->Resources();
+  for (const auto& story : Core()->GetPart<StoryCore>()->Stories()) {
+    for (const auto& task : story->Tasks()) {
+      for (const ResourceValue& cost : task->GetAsset()->Cost()) carried.ChangeResourceCount(cost);
+    }
+  }
   _newGamePlusPreset->UpdateResources(carried.Resources());
 }
 

@@ -13,6 +13,7 @@
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/UI/Dialogs/DialogTextField.h"
 #include "Scripts/UI/Settings/SettingsSlider.h"
 
 namespace lk {
@@ -20,9 +21,11 @@ namespace lk {
 void SettingsPanel::OnAwoken() {
   _isCensored->OnValueChanged.Add(this, [this](bool isOn) { Settings()->SetCensored(isOn); });
   _localizationDropdown->OnValueChanged.Add(this, &SettingsPanel::OnLanguageChosen);
+  _testButton->AddListener(this, [this] { _textField->ShowText(_testText); });
   _tabs.Bind({_gameSettingsButton, _textSettingsButton}, [this](int tab) {
     _gameSettings->SetComponentEnabled(tab == 0);
     _textSettings->SetComponentEnabled(tab == 1);
+    if (tab == 1) _textField->ShowText(_testText);
   });
 }
 
@@ -30,11 +33,13 @@ void SettingsPanel::OnActivated() {
   _isCensored->SetOnWithoutNotify(Settings()->IsCensored());
   FillSliders();
   FillLanguages();
+  _textField->SubscribeLogic();
   _tabs.Select(0);
 }
 
 void SettingsPanel::OnDeactivated() {
   LocShortcuts::UnsubscribeLoc(_locHeader, Origin());
+  _textField->UnsubscribeLogic();
   Origin()->Origin()->SettingsCore()->ApplyGameSettings(Hold(*Settings()));
 }
 
@@ -83,6 +88,9 @@ void SettingsPanel::Describe(Fields& fields) {
   fields("_fontAlphaSlider", _fontAlphaSlider);
   fields("_soundSlider", _soundSlider);
   fields("_musicSlider", _musicSlider);
+  fields("_textField", _textField);
+  fields("_testButton", _testButton);
+  fields("_testText", _testText);
   fields("_locHeader", _locHeader);
   fields("_locKey", _locKey);
   fields("_localizationDropdown", _localizationDropdown);

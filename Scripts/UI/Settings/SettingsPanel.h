@@ -7,6 +7,7 @@
 
 namespace lk {
 
+class DialogTextField;
 class Dropdown;
 class GameSettings;
 class Label;
@@ -36,6 +37,9 @@ class SettingsPanel final : public PanelWithoutData {
   Ref<SettingsSlider> _fontAlphaSlider;
   Ref<SettingsSlider> _soundSlider;
   Ref<SettingsSlider> _musicSlider;
+  Ref<DialogTextField> _textField;
+  Ref<DecorationButton> _testButton;
+  std::string _testText;
   Ref<Label> _locHeader;
   std::string _locKey;
   Ref<Dropdown> _localizationDropdown;

@@ -1,0 +1,19 @@
+#include "Scripts/Dialogs/DialogBranch.h"
+
+#include "Scripts/Dialogs/DialogLayer.h"
+
+namespace lk {
+
+void FirstBranch::Describe(Fields& fields) {
+  fields("_phrases", _phrases);
+  fields("_nextBranch", _nextBranch);
+  fields("_nextLayer", _nextLayer);
+  fields("_pos", _pos);
+}
+
+void DialogBranch::Describe(Fields& fields) {
+  FirstBranch::Describe(fields);
+  fields("_key", _key);
+}
+
+}  // namespace lk

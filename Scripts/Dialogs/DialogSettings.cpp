@@ -1,0 +1,42 @@
+#include "Scripts/Dialogs/DialogSettings.h"
+
+#include "Engine/Graphics/Sprite.h"
+#include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
+#include "Scripts/UI/Dialogs/DialogPanel.h"
+
+namespace lk {
+
+void ConditionalNextDialog::Describe(Fields& fields) {
+  fields("Conditions", Conditions);
+  fields("_nextDialog", NextDialog);
+}
+
+void DialogSettings::PlayScene(MainCore& core) const {
+  core.GetPart<UIRoot>()->Open<DialogPanel>({.DirectionDialog = this});
+}
+
+Ref<const IBranch> DialogSettings::FindBranch(std::string_view key) const {
+  const auto branch = std::ranges::find(_branches, key, &DialogBranch::Key);
+  return branch == _branches.end() ? nullptr : &*branch;
+}
+
+Asset<CharacterSettings> DialogSettings::FindSpeaker(std::string_view guid) const {
+  const auto speaker = std::ranges::find(_speakers, guid, &AssetReference::Guid);
+  return speaker == _speakers.end() ? nullptr : *speaker;
+}
+
+void DialogSettings::Describe(Fields& fields) {
+  LocalizableSO::Describe(fields);
+  fields("_mainThemeDescription", _mainThemeDescription);
+  fields("_specialBackground", _specialBackground);
+  fields("_speakers", _speakers);
+  fields("_startSpeakers", _startSpeakers);
+  fields("_firstBranch", _firstBranch);
+  fields("_branches", _branches);
+  fields("_nextDialog", _nextDialog);
+  fields("_endActions", _endActions);
+}
+
+}  // namespace lk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Scripts/Cores/Game/SafeExtensions.h"
+#include "Scripts/Dialogs/AnswerData.h"
+
+namespace lk {
+
+class Fields;
+
+/// One answer to a phrase.
+class PhraseAnswer {
+ public:
+  enum class Options { None = 0, HasConditions = 1, HasActions = 2, NotChangeBranch = 4, CharacterPoints = 8 };
+  friend void EnableFlags(Options);
+
+  /// The style of play that the answer counts towards.
+  enum class ChangeCharacterPoints { None, Performer, Achiever, Leader };
+
+  bool IsHasConditions() const;
+  bool IsHasActions() const;
+  bool IsNotChangeBranch() const;
+  bool IsHasCharacterPoints() const;
+  ChangeCharacterPoints CharacterPoints() const { return _characterPoints; }
+  const Authored<IDialogAction>& SelectActions() const { return _selectActions; }
+  const std::string& BranchKey() const { return _branchKey; }
+
+  /// The answer's entry, or none while its conditions hide it.
+  AnswerItems GetAnswers(GameCore& core, AnswerItem& origin, const Callback<void(const PhraseAnswer&)>& onSelect) const;
+
+  void Describe(Fields& fields);
+
+ private:
+  Options _options = Options::CharacterPoints;
+  ChangeCharacterPoints _characterPoints = ChangeCharacterPoints::None;
+  bool _showIfConditionFalse = false;
+  Authored<IDialogCondition> _showConditions;
+  Authored<IDialogAction> _selectActions;
+  std::string _text;
+  std::string _branchKey;
+};
+
+}  // namespace lk
