@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Immortal.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Serialization/Serializer.h"
@@ -50,9 +51,9 @@ void Read(ByteView input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  static Driver driver;
-  if (const char* corpus = std::getenv("LANTERNKEEP_CORPUS")) WriteSeeds(driver, corpus);
-  driver.Start("launcher");
+  static Immortal<Driver> driver;
+  if (const char* corpus = std::getenv("LANTERNKEEP_CORPUS")) WriteSeeds(*driver, corpus);
+  driver->Start("launcher");
   return 0;
 }
 

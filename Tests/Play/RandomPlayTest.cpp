@@ -82,7 +82,10 @@ TEST_P(RandomPlay, AnAbsurdSaveLeavesTheGameUsable) {
   log.Take("");
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomPlay, testing::Values("menu"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
+                         testing::Values("menu", "battle", "expedition", "event", "dialog", "scene", "vault", "match3",
+                                         "wires", "tub", "path", "arrows"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 

@@ -54,7 +54,7 @@ void RandomPlayer::Act() {
   if (roll < 72) return _driver.Tap(AnyPoint());
   if (roll < 74) return _driver.Wheel(AnyPoint(), _random.NextFloat(-3, 3));
   if (roll < 82) return _driver.DragThrough({AnyPoint(), AnyPoint(), AnyPoint()});
-  if (roll < 84) return _driver.Type("Яx <b>[name]{0}");
+  if (roll < 84) return _driver.Type("Яx <b>[hero_name]{0}");
   if (roll < 86) return _driver.Press(Key::F5);
   if (roll < 87) return _driver.Press(Key::F9);
   PressAnyKey();

@@ -3,6 +3,7 @@
 #include "Scripts/GameSystems/ActionsSystem/CharacterActions.h"
 #include "Scripts/GameSystems/ActionsSystem/Conditions.h"
 #include "Scripts/GameSystems/ActionsSystem/EffectActions.h"
+#include "Scripts/GameSystems/ActionsSystem/GameModeActions.h"
 #include "Scripts/GameSystems/ActionsSystem/GroupConditions.h"
 #include "Scripts/GameSystems/ActionsSystem/LocationActions.h"
 #include "Scripts/GameSystems/ActionsSystem/ProgressActions.h"
@@ -20,7 +21,7 @@ const KindList<StoryAction, TaskAction, TagAction, ResourceAction, OpenUIPart, O
                Chars::RememberItem, StartGameScene, StartDialogLayer, OpenInputPanel, OpenMailPanel, ShowTutor,
                ShowTutorial, OpenTutorialPanel, System::SwitchMusicSource, DoShakeCamera, DoNextDay, ReloadLocation,
                DoTransfer, TriggerTransfer, DialogConditionalAction, TriggerConditionalAction, LootConditionalAction,
-               StoryConditionalAction>
+               StoryConditionalAction, StartArrowGame, StartMatch3, OpenEquipment>
     kActions;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Core/Flags.h"
 #include "Scripts/Cores/Data/SceneAssetReference.h"
 #include "Scripts/Cores/Game/IGameAction.h"
+#include "Scripts/GameSystems/ActionsSystem/ASessionEventAction.h"
 
 namespace lk {
 
@@ -21,11 +22,12 @@ class DoNextDay final : public ITriggerAction, public INotClosePanelDialogAction
   Asset<GameSceneSettings> _newLocationScene;
 };
 
-class ReloadLocation final : public INotClosePanelDialogAction {
+class ReloadLocation final : public INotClosePanelDialogAction, public ASessionEventAction {
  public:
   /// What happens to the part of the day. SetEvening changes only a morning.
   enum class Logic { None, Next, SetEvening };
 
+  using ASessionEventAction::Invoke;
   void Invoke(GameCore& core) override;
   void Describe(Fields& fields) override;
 

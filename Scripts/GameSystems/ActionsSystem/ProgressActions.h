@@ -3,6 +3,7 @@
 #include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Resources/ResourceValue.h"
 #include "Scripts/Cores/Save/UIPart.h"
+#include "Scripts/GameSystems/ActionsSystem/ASessionEventAction.h"
 
 namespace lk {
 
@@ -23,10 +24,14 @@ class StoryAction final : public IDialogAction, public IStoryAction {
 };
 
 /// Starts or completes a story task.
-class TaskAction final : public IDialogAction, public IStoryAction, public IAfterBattleAction {
+class TaskAction final : public IDialogAction,
+                         public IStoryAction,
+                         public IAfterBattleAction,
+                         public ASessionEventAction {
  public:
   enum class Logic { Start, Complete };
 
+  using ASessionEventAction::Invoke;
   void Invoke(GameCore& core) override;
   void Describe(Fields& fields) override;
 
@@ -39,8 +44,13 @@ class TaskAction final : public IDialogAction, public IStoryAction, public IAfte
 enum class TagLogic { ChangeValue, Remove, Add };
 
 /// Does nothing while no save is loaded.
-class TagAction final : public IDialogAction, public IStoryAction, public ITriggerAction, public IAfterBattleAction {
+class TagAction final : public IDialogAction,
+                        public IStoryAction,
+                        public ITriggerAction,
+                        public IAfterBattleAction,
+                        public ASessionEventAction {
  public:
+  using ASessionEventAction::Invoke;
   void Invoke(GameCore& core) override;
   void Describe(Fields& fields) override;
 

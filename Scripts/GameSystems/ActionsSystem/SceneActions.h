@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Scripts/Cores/Game/IGameAction.h"
+#include "Scripts/GameSystems/ActionsSystem/ASessionEventAction.h"
 
 namespace lk {
 
@@ -12,8 +13,10 @@ class GameSceneSettings;
 class StartGameScene final : public ITriggerAction,
                              public INotClosePanelDialogAction,
                              public IBuildingAction,
-                             public IAfterBattleAction {
+                             public IAfterBattleAction,
+                             public ASessionEventAction {
  public:
+  using ASessionEventAction::Invoke;
   void Invoke(GameCore& core) override;
   void Describe(Fields& fields) override;
 

@@ -4,6 +4,7 @@
 #include "Scripts/Cores/Localization/LocCoreSpecialWords.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
+#include "Scripts/GameSystems/Expeditions/Settings/ExpeditionMapSettings.h"
 #include "Scripts/GameSystems/StorySystem/StoryCore.h"
 
 namespace lk {
@@ -35,7 +36,7 @@ std::string StoryTask::DescribeCost(const LocCore& loc) const {
 }
 
 std::string StoryTask::DescribeJourney(const LocCore& loc, std::string_view headingKey) const {
-  return loc.GetLoc(headingKey) + ": ";
+  return loc.GetLoc(headingKey) + ": " + (_targetExpedition ? loc.GetLoc(_targetExpedition->NameKey()) : "");
 }
 
 std::string StoryTask::DescribeLocation(const LocCore& loc) const {
@@ -58,6 +59,7 @@ void StoryTask::Describe(Fields& fields) {
   fields("_targetCharacter", _targetCharacter);
   fields("_cost", _cost);
   fields("_nextTask", _nextTask);
+  fields("_targetExpedition", _targetExpedition);
   fields("_completeActions", _completeActions);
 }
 
