@@ -23,6 +23,8 @@
 #include "Scripts/UI/Tutorial/TutorialPanel.h"
 #include "Tests/Play/ExpeditionTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
+#include "Scripts/UI/Dialogs/DialogPanel.h"
+#include "Scripts/Dialogs/DialogSettings.h"
 
 namespace lk {
 
@@ -239,6 +241,18 @@ TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {
   EXPECT_FALSE(CanClick("EndTurn"));
   Click(*wisp.Owner().Find("Speech"));
   EXPECT_FALSE(IsWrittenOn(wisp.Owner(), Loc("move_hesitate_phrase")));
+}
+
+TEST_F(BattlePlayTest, ADialogHoldsTheBattleUntilItHasClosed) {
+  MountFiles({{"chat", "!DialogSettings {_firstBranch: {_phrases: [{_text: battle_mana}]}}"}});
+  Fight("battle.wisps");
+  Model().ViewProvider().OnDialogBegin(Asset<DialogSettings>("chat"));
+  WaitForPanel<DialogPanel>();
+  Seconds(1);
+  EXPECT_FALSE(Scene().Player().AllDone() || IsShown("EndTurn"));
+  Ui()->Close<DialogPanel>();
+  WaitForTurn();
+  EXPECT_TRUE(CanClick("EndTurn"));
 }
 
 TEST_F(BattlePlayTest, LoadingInTheMiddleOfABlowLeavesNothingBehind) {
