@@ -1,18 +1,23 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Serialization/Kinds.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Buffs/BuffsManager.h"
 #include "Scripts/GameSystems/Expeditions/Battle/ExpeditionBattleSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CardInHandUI.h"
+#include "Scripts/GameSystems/Expeditions/Battle/ReceiptGroupSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
+#include "Scripts/Sandboxes/Expeditions/BattleSandbox.h"
+#include "Scripts/UI/Dialogs/DialogPanel.h"
 #include "Scripts/UI/Expeditions/Cards/CardInfoPanel.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryPanel.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryUIItem.h"
@@ -23,8 +28,6 @@
 #include "Scripts/UI/Tutorial/TutorialPanel.h"
 #include "Tests/Play/ExpeditionTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
-#include "Scripts/UI/Dialogs/DialogPanel.h"
-#include "Scripts/Dialogs/DialogSettings.h"
 
 namespace lk {
 
@@ -119,6 +122,17 @@ TEST_F(BattlePlayTest, TheLaunchSetUpGoesStraightIntoAFight) {
   EXPECT_TRUE(IsWrittenOn(target->Owner(), "8/14"));
 }
 
+TEST_F(BattlePlayTest, ASetUpWithPreparationWaitsForTheRun) {
+  StartFrom("preset.sandbox");
+  auto setUp = Serializer::FromYaml<BattleSandbox>(
+      "{_preset: preset.sandbox, _expedition: expedition.moor, _difficult: difficulty.hike, _battle: battle.bog, "
+      "_options: [WithDeckPreset, WithItemsPrepare], _startDeck: [{_settings: card.flare, _count: 3}]}");
+  setUp.Invoke(App()).Forget();
+  Click("SetOut");
+  ReadRules();
+  EXPECT_EQ(Deck(), std::vector<std::string>(3, "card.flare"));
+}
+
 TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
   SetOut("expedition.moor", "difficulty.stroll");
   BringCompanions();
@@ -154,6 +168,24 @@ TEST_F(BattlePlayTest, ThePointEndsOnceAPanelOfTheAfterBattleActionsHasClosed) {
   EXPECT_TRUE(Run());
   Press(Key::Escape);
   WaitForHome();
+}
+
+TEST_F(BattlePlayTest, ARecipeDropsOnceAndOnlyForUnboughtEquipment) {
+  const auto drops = [&](int chance, std::string_view groups) {
+    const auto yaml = Format("{{_baseChance: {}, _receipts: [{}]}}", chance, groups);
+    return Serializer::FromYaml<ReceiptGroupSettings>(yaml).GetLoot(*Game());
+  };
+  MountFiles({{"owned", "!LootItem {_convertActions: [!OpenEquipment {_equipments: [equipment.oilskin]}]}"}});
+  const std::string_view groups = "{_receipts: [owned, loot.amber]}, {_receipts: [loot.recipe]}";
+  SetOut();
+  const auto nextRoll = [] { return SavableRandom(Run()->GetRandom()).Next(0, 100); };
+
+  EXPECT_TRUE(drops(nextRoll() - 1, groups).empty());
+  EXPECT_TRUE(drops(99, "{_receipts: [owned]}").empty());
+  EXPECT_EQ(drops(nextRoll(), groups), std::vector{Asset<LootItem>("loot.recipe")});
+  const int draws = Run()->GetRandom().Save().Count;
+  EXPECT_TRUE(drops(99, groups).empty());
+  EXPECT_EQ(Run()->GetRandom().Save().Count, draws);
 }
 
 TEST_F(BattlePlayTest, ADefeatEndsTheRun) {

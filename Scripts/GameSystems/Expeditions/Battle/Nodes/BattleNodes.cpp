@@ -14,10 +14,17 @@
 
 namespace lk {
 
-CreateCreatureCommand::CreateCreatureCommand(CreatureModel& model, const CreatureSettings& settings, bool isSummoned) : _model(Hold(model)), _settings(settings), _isSummoned(isSummoned), _buffs(model.Buffs().ViewModels()) {}
+CreateCreatureCommand::CreateCreatureCommand(CreatureModel& model, const CreatureSettings& settings, bool isSummoned)
+    : _model(Hold(model)), _settings(settings), _isSummoned(isSummoned), _buffs(model.Buffs().ViewModels()) {}
 
 Task<> CreateCreatureCommand::Execute(Ref<VisualCore> core, CancellationToken /*token*/) {
-  const CreatureViewData data{.Guid = _model->Guid(), .NameKey = _model->Name(), .Hp = _model->Health(), .MaxHp = _model->MaxHealth(), .Position = _model->Position(), .Settings = _settings, .Side = _model->Side()};
+  const CreatureViewData data{.Guid = _model->Guid(),
+                              .NameKey = _model->Name(),
+                              .Hp = _model->Health(),
+                              .MaxHp = _model->MaxHealth(),
+                              .Position = _model->Position(),
+                              .Settings = _settings,
+                              .Side = _model->Side()};
   const auto view = BattleView::Of(*core)->CreateCreatureView(data, !_isSummoned);
   if (const auto icons = view->GetPart<BuffsWidgets>()) icons->ChangeBuffs(_buffs);
   return {};
