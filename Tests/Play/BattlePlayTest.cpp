@@ -1,8 +1,10 @@
+#include "Engine/Assets/Catalog.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
@@ -258,6 +260,25 @@ TEST_F(BattlePlayTest, IntentionsAndBuffsExplainThemselves) {
   Play("card.stand_firm", Current());
   WaitForTurn();
   Screenshot("battle-buffs-ru");
+}
+
+TEST_F(BattlePlayTest, EveryCardsTextsFitItsFace) {
+  Fight("battle.wisps");
+  const auto entry = Find("BattleHUDPanel/Hand")->GetComponentInChildren<CardInHandUI>();
+  Hover(entry);
+  Seconds(0.5F);
+  for (const char* language : {"english", "russian"}) {
+    SetLanguage(language);
+    for (const std::string& guid : Catalog::Guids("card.")) {
+      const Asset<CardSettings> card(guid);
+      if (!card) continue;
+      const CardInfo info{LocCore::Current(),
+                          std::make_shared<CardAdapter>(std::make_shared<CardItem>(Current(), *card))};
+      static_cast<SelectedUIItem<CardInHandUI, CardInfo>&>(*entry).Fill(info, [](auto /*entry*/) {});
+      Frames();
+      EXPECT_EQ(OverflowingLabels(), std::vector<std::string>());
+    }
+  }
 }
 
 TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {
