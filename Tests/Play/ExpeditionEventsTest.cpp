@@ -118,6 +118,21 @@ TEST_F(ExpeditionEventsTest, MiniGamesMoveTheEventByTheirOutcome) {
   WaitFor(Loc("event_crossing_lost"), 60 * 60);
 }
 
+TEST_F(ExpeditionEventsTest, ConditionsDecideOnAnswersAndOnAPointsEventWhenTheyAreReached) {
+  SetOutAndWalk();
+  PlayEvent("event.gate");
+  WaitForPanel<EventsPanel>();
+  EXPECT_FALSE(CanClick(Loc("event_gate_start_3")));
+  Answer("event_gate_start_1");
+
+  Invoke("!TagAction {_tag: tag.cache_opened}");
+  PlayEvent("event.gate");
+  Answer("event_gate_start_3");
+  Click("Take");
+  Enter("Hollow");
+  WaitFor(Loc("event_pedlar"));
+}
+
 TEST_F(ExpeditionEventsTest, ActionsChangeTheRun) {
   SetOut();
   for (const int count : {2, 5})

@@ -28,7 +28,9 @@ class ExpeditionTest : public GameTest {
 
   /// Starts a game and passes the preparation screens as they come.
   void SetOut(const std::string& expedition = "expedition.moor", const std::string& difficulty = "difficulty.hike");
+  /// Everyone who can come along does.
   void PassPreparation();
+  static void Meet(const std::string& character);
   void WaitForMap();
   void WaitForHome();
   void Enter(const std::string& point);
@@ -37,6 +39,12 @@ class ExpeditionTest : public GameTest {
   /// The close key on a panel that must stay: it brings up the game menu, which is closed again.
   void TryToEscape();
   void Answer(const std::string& key);
+  /// Reads whatever the battle shows and calls `turn` each time the player may act, until the battle is over.
+  void PlayBattle(const std::function<void()>& turn);
+  /// Everybody attacks with the first card in hand, and is healed between turns so that luck plays no part.
+  void WinBattle();
+  /// Packs what fits of a won battle's loot, and takes the first card offered.
+  void TakeRewards();
   /// Waits for the panel and reads its tutorial.
   void WaitForLoot();
   /// The view of the first item of that asset in the grid "Bag" or "Found".

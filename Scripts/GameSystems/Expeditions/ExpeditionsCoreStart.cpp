@@ -16,6 +16,9 @@
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
+#include "Scripts/GameSystems/CharsCore/CharacterState.h"
+#include "Scripts/GameSystems/CharsCore/CharactersCore.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/IBattleViewProvider.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
@@ -32,6 +35,7 @@
 #include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
 #include "Scripts/UI/Expeditions/Prepare/DifficultySelectPanel.h"
 #include "Scripts/UI/Expeditions/Prepare/ExpeditionPreparePanel.h"
+#include "Scripts/UI/Expeditions/Squad/SquadPanel.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 
 namespace lk {
@@ -65,7 +69,15 @@ void ExpeditionsCore::StartFakeExpedition(Rules rules, Difficulty difficult, boo
   ui->Open<ExpeditionPreparePanel>({.Stats = GetStats(rules), .CompleteCallback = Bind(this, create)});
 }
 
-void ExpeditionsCore::OnEquipPrepared(Rules rules, Difficulty difficult) { OnPrepared(rules, difficult); }
+void ExpeditionsCore::OnEquipPrepared(Rules rules, Difficulty difficult) {
+  const Ref<UIRoot> ui = GetPartUpwards<UIRoot>();
+  if (!ui->GetPart<SquadPanel>()->HasPotentialCompanions(*Origin())) {
+    OnPrepared(rules, difficult);
+    return;
+  }
+  ui->Open<SquadPanel>({.SuccessCallback = Bind(this, [this, rules, difficult] { OnPrepared(rules, difficult); }),
+                        .CancelDisabled = rules->IsCancelDisabled()});
+}
 
 void ExpeditionsCore::OnPrepared(Rules rules, Difficulty difficult) {
   TravelToMap([self = Ref(*this), rules, difficult] { return self->RunExpedition(rules, difficult); });
@@ -93,6 +105,7 @@ std::shared_ptr<PlayerState> ExpeditionsCore::CreatePlayer(const Rules& rules, c
   player->Stats.MaxHealth = SaturatingAdd(player->MaxHealth(), difficult->BonusHealth());
   player->Stats.EnemyHealthMod = difficult->EnemyHealthMod();
   player->PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(_playerCreature));
+  AddSquad(*player);
   for (const Asset<PlayerEquipment>& piece : WornEquipment()) {
     for (const Asset<CardSettings>& card : piece->ItemCards()) {
       if (card) player->EquipAbilities.push_back(std::make_shared<CardEntity>(card));
@@ -100,6 +113,14 @@ std::shared_ptr<PlayerState> ExpeditionsCore::CreatePlayer(const Rules& rules, c
     piece->Apply(player->Stats);
   }
   return player;
+}
+
+void ExpeditionsCore::AddSquad(PlayerState& state) const {
+  for (const std::string& guid : _data._squad) {
+    const auto character = OriginParts().GetPart<CharactersCore>()->GetCharacterStateOrDefault(guid);
+    if (!character || !character->GetAsset()->BattleCreature()) continue;
+    state.PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(character->GetAsset()->BattleCreature()));
+  }
 }
 
 std::shared_ptr<ViewProvider> ExpeditionsCore::CreateRun(const ExpeditionMapSettings& rules) {
