@@ -6,7 +6,9 @@
 namespace lk {
 namespace {
 
-const KindList<ExpeditionLocationPoint, ExpeditionsCore, OpenItemsShop, RunExpeditionEvent, RunForcedExpedition, StartExpedition> kKinds;
+const KindList<ExpeditionLocationPoint, ExpeditionsCore, OpenItemsShop, RunExpeditionEvent, RunForcedExpedition,
+               StartExpedition>
+    kKinds;
 
 }  // namespace
 }  // namespace lk
