@@ -3,6 +3,8 @@
 #include "Benchmarks/Allocations.h"
 #include "Benchmarks/BenchGame.h"
 #include "Scripts/Cores/Location/LocationManager.h"
+#include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/UI/Tutorial/TutorialPanel.h"
 
 namespace lk {
 
@@ -11,6 +13,8 @@ namespace {
 void Frame(benchmark::State& state, void (*reachScreen)(BenchGame&)) {
   BenchGame game;
   reachScreen(game);
+  game.Seconds(2);
+  game.App()->GetPart<UIRoot>()->Close<TutorialPanel>();
   // Long enough for every idle animation and emitter to have gone round.
   game.Seconds(60);
 
@@ -22,7 +26,28 @@ void Frame(benchmark::State& state, void (*reachScreen)(BenchGame&)) {
 
 void Menu(BenchGame& game) { game.StartToMenu(); }
 
+void Location(BenchGame& game) {
+  game.Launch("vault");
+  game.Game()->GetPart<LocationManager>()->Swap("location.yard");
+}
+
+void Dialog(BenchGame& game) { game.Launch("dialog"); }
+
+void Map(BenchGame& game) {
+  game.Launch("expedition");
+  game.Click("SetOut");
+}
+
+void Battle(BenchGame& game) { game.Launch("battle"); }
+
+void Match3(BenchGame& game) { game.Launch("match3"); }
+
 BENCHMARK_CAPTURE(Frame, menu, Menu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, location, Location)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, dialog, Dialog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, map, Map)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, battle, Battle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, match3, Match3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
