@@ -14,7 +14,9 @@ namespace lk {
 std::string CharacterSettings::GetName(const GameCore& core) const {
   if (!_isCustomName) return LocShortcuts::GetLoc(core, _name);
   const Ref<GameSave> save = core.GetGameSave();
-  return save ? save->GetSpecialWord(_nameTag) : LocShortcuts::GetLoc(core, _memoryName);
+  const std::string name = save ? save->GetSpecialWord(_nameTag) : _nameTag;
+  // The character may speak before the player has typed a name.
+  return name == _nameTag ? LocShortcuts::GetLoc(core, _memoryName) : name;
 }
 
 void CharacterSettings::Describe(Fields& fields) {
