@@ -6,6 +6,7 @@
 #include "Scripts/Cores/Game/SessionContracts.h"
 #include "Scripts/Framework/PartSystem/IMonoOrigin.h"
 #include "Scripts/Location/ReturnButtonData.h"
+#include "Scripts/Location/RootSaveState.h"
 
 namespace lk {
 
@@ -23,6 +24,11 @@ class LocationRoot final : public AMonoPart<LocationManager>, public IMonoOrigin
   /// Whether the objects have read their stored records, which they do when the root is first enabled.
   bool IsRestored() const { return _isRestored; }
 
+  /// Takes in the objects of something placed during the stay, such as a vault room. They get their records first.
+  void AddObjectsIn(const SceneObject& root);
+  /// Lets them go again. Their records stay in the location's saved state.
+  void RemoveObjectsIn(const SceneObject& root);
+
   std::string Guid() const override { return _guid; }
   Node GetDataObject() override;
   Task<> LoadData(Bytes data) override;
@@ -37,6 +43,8 @@ class LocationRoot final : public AMonoPart<LocationManager>, public IMonoOrigin
   Asset<Sprite> _dialogBack;
   std::optional<ReturnButtonData> _returnButton;
   Authored<ITriggerCondition> _toMapConditions;
+  /// The records of the objects that were let go.
+  RootSaveState _absentObjects;
   bool _isRestored = false;
 };
 

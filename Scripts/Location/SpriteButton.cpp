@@ -1,7 +1,8 @@
 #include "Scripts/Location/SpriteButton.h"
 
 #include "Engine/Graphics/SpriteRenderer.h"
-#include "Engine/Serialization/Codecs.h"
+#include "Engine/Input/Key.h"
+#include "Engine/Serialization/Fields.h"
 
 namespace lk {
 
@@ -20,7 +21,9 @@ void SpriteButton::OnPointerExit(const PointerEvent& /*event*/) {
   OnExitEvent.Invoke();
 }
 
-void SpriteButton::OnPointerClick(const PointerEvent& /*event*/) {
+void SpriteButton::OnPointerClick(const PointerEvent& event) {
+  // The right button cancels, so it must not also choose what happens to be under it.
+  if (event.button != PointerButton::Left) return;
   OnClickEvent.Invoke();
   TintFrame(_frameBaseColor);
 }

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Ref.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/PointerEvent.h"
 
@@ -10,7 +9,7 @@ namespace lk {
 
 class SpriteRenderer;
 
-/// A clickable thing in the world, whose frame lights up under the pointer. It needs a collider on or below it.
+/// A clickable thing in the world. The pointer reaches it through a collider on or below its object.
 class SpriteButton final : public Component, public IHoverHandler, public IPressHandler {
  public:
   Event<> OnClickEvent;
@@ -20,7 +19,6 @@ class SpriteButton final : public Component, public IHoverHandler, public IPress
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
-
   void Describe(Fields& fields) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "Scripts/Cores/Save/GamePreset.h"
 
 #include "Scripts/Framework/Tags/ScriptableTag.h"
+#include "Scripts/GameSystems/Vault/BuildingSettings.h"
 
 namespace lk {
 
@@ -24,6 +25,7 @@ void GamePreset::Describe(Fields& fields) {
   fields("_resources", _resources);
   fields("_specialWords", _specialWords);
   fields("_doneTutorials", _doneTutorials);
+  fields("_openedBuildings", _openedBuildings);
   fields("_equipments", _equipments);
   fields("_openedPart", _openedPart);
 }

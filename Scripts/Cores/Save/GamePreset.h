@@ -13,6 +13,7 @@
 
 namespace lk {
 
+class BuildingSettings;
 class ScriptableTag;
 
 struct PresetTag {
@@ -41,6 +42,7 @@ class GamePreset final : public LocalizableSO {
   const std::vector<ResourceValue>& Resources() const { return _resources; }
   const std::vector<PresetSpecialWord>& SpecialWords() const { return _specialWords; }
   const std::vector<std::string>& DoneTutorials() const { return _doneTutorials; }
+  const std::vector<Asset<BuildingSettings>>& OpenedBuildings() const { return _openedBuildings; }
   const std::vector<EquipmentPreset>& Equipments() const { return _equipments; }
   UIPart OpenedPart() const { return _openedPart; }
 
@@ -59,6 +61,7 @@ class GamePreset final : public LocalizableSO {
   std::vector<ResourceValue> _resources;
   std::vector<PresetSpecialWord> _specialWords;
   std::vector<std::string> _doneTutorials;
+  std::vector<Asset<BuildingSettings>> _openedBuildings;
   std::vector<EquipmentPreset> _equipments;
   UIPart _openedPart = UIPart::None;
 };

@@ -20,6 +20,7 @@
 #include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/StorySystem/StoryCore.h"
+#include "Scripts/GameSystems/Vault/VaultCore.h"
 
 namespace lk {
 
@@ -55,6 +56,8 @@ GameSave::GameSave(const GamePreset& preset)
 
   _partsData.Add(CharactersCore::kCoreGuid, SaveUtility::Serialize(CharactersOf(preset)));
   _partsData.Add(StoryCore::kCoreGuid, SaveUtility::Serialize(StoriesOf(preset)));
+  _partsData.Add(VaultCore::kCoreGuid,
+                 SaveUtility::Serialize(VaultCore::Data::WithBlueprints(preset.OpenedBuildings())));
   _partsData.Add(TutorialCore::kCoreGuid, SaveUtility::Serialize(TutorialsOf(preset)));
   _partsData.Add(std::string(ExpeditionsCore::kCoreGuid), SaveUtility::Serialize(ExpeditionsCore::Data::Of(preset)));
 

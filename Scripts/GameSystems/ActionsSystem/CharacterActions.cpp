@@ -1,6 +1,7 @@
 #include "Scripts/GameSystems/ActionsSystem/CharacterActions.h"
 
 #include "Scripts/Cores/Game/GameCore.h"
+#include "Scripts/Cores/Memory/MemoryCore.h"
 #include "Scripts/GameSystems/CharsCore/CharactersCore.h"
 
 namespace lk {
@@ -11,7 +12,10 @@ void OpenCharacterName::Invoke(GameCore& core) {
 
 void OpenCharacterName::Describe(Fields& fields) { fields("_settings", _settings); }
 
-void AddCharacter::Invoke(GameCore& core) { core.GetPart<CharactersCore>()->AddCharacter(_settings); }
+void AddCharacter::Invoke(GameCore& core) {
+  core.GetPart<CharactersCore>()->AddCharacter(_settings);
+  core.GetPartUpwards<MemoryCore>()->OnCharacterOpen(_settings.Guid());
+}
 
 void AddCharacter::Describe(Fields& fields) { fields("_settings", _settings); }
 

@@ -8,6 +8,7 @@
 #include "Scripts/GameSystems/ActionsSystem/LocationActions.h"
 #include "Scripts/GameSystems/ActionsSystem/ProgressActions.h"
 #include "Scripts/GameSystems/ActionsSystem/SceneActions.h"
+#include "Scripts/GameSystems/ActionsSystem/UnlockActions.h"
 
 namespace lk {
 namespace {
@@ -21,7 +22,7 @@ const KindList<StoryAction, TaskAction, TagAction, ResourceAction, OpenUIPart, O
                Chars::RememberItem, StartGameScene, StartDialogLayer, OpenInputPanel, OpenMailPanel, ShowTutor,
                ShowTutorial, OpenTutorialPanel, System::SwitchMusicSource, DoShakeCamera, DoNextDay, ReloadLocation,
                DoTransfer, TriggerTransfer, DialogConditionalAction, TriggerConditionalAction, LootConditionalAction,
-               StoryConditionalAction, StartArrowGame, StartMatch3, OpenEquipment>
+               StoryConditionalAction, StartArrowGame, StartMatch3, AddMemoryItem, VaultBlueprintAction, OpenEquipment>
     kActions;
 
 }  // namespace

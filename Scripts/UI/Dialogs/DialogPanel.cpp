@@ -8,6 +8,7 @@
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Input/InputCoreShortcuts.h"
+#include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Settings/GlobalCacheCore.h"
 #include "Scripts/Dialogs/Phrase.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Framework/UI/PointerHandler.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/Framework/UI/UIRootShortcuts.h"
+#include "Scripts/Location/Npc.h"
 #include "Scripts/UI/Dialogs/AnswerContainer.h"
 #include "Scripts/UI/Dialogs/DialogTextField.h"
 #include "Scripts/UI/Dialogs/DialogViewsController.h"
@@ -76,7 +78,11 @@ void DialogPanel::SetWorldActive(bool isActive) {
   UIRootShortcuts::SetHUDVisible(Origin(), isActive);
 }
 
-void DialogPanel::SetNpcsVisible(bool /*isVisible*/) {}
+void DialogPanel::SetNpcsVisible(bool isVisible) {
+  const Ref<LocationRoot> location = Core()->GetPart<LocationManager>()->ActiveLocation();
+  if (!location) return;
+  for (const Ref<Npc> npc : location->GetParts<Npc>()) npc->SetVisible(isVisible);
+}
 
 void DialogPanel::Tick(float delta) {
   const bool isAdvancePressed = InputCoreShortcuts::IsPressedThisFrame(_submitAction, Origin());

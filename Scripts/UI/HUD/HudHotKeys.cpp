@@ -5,12 +5,16 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/HUD/MapButton.h"
+#include "Scripts/UI/Journal/JournalButton.h"
 
 namespace lk {
 
 void HudHotKeys::Tick(float /*delta*/) {
   if (GameCoreShortcuts::UIRoot(Core())->IsAnyOpen() || FadePanelShortcuts::FadePanel(Core())->IsOpened()) return;
-  if (TakePress(_map)) OriginParts().GetPart<MapButton>()->OpenByButton();
+  if (TakePress(_map))
+    OriginParts().GetPart<MapButton>()->OpenByButton();
+  else if (TakePress(_journal))
+    OriginParts().GetPart<JournalButton>()->OnClick();
 }
 
 bool HudHotKeys::TakePress(const Asset<InputItem>& key) const {

@@ -8,6 +8,8 @@
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
+#include "Scripts/GameSystems/Vault/VaultInputManager.h"
+#include "Scripts/GameSystems/Vault/VaultRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 
@@ -38,6 +40,9 @@ void MainHUD::Tick(float /*delta*/) {
   const Ref<UIRoot> ui = GameCoreShortcuts::UIRoot(Origin());
   if (ui->IsOpened<BattleHUDPanel>()) return;
   if (ui->IsOpened<GameMenuPanel>() || FadePanelShortcuts::FadePanel(this)->IsOpened()) return;
+  // The same key steps back in the vault, which may tick after the HUD.
+  const Ref<VaultRoot> vault = VaultRoot::OfActiveLocation(*Origin());
+  if (vault && !vault->InputManager()->IsInDefaultState()) return;
   InputCoreShortcuts::Use(_menuKey, this);
   OpenMenu();
 }

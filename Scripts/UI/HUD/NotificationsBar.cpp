@@ -1,7 +1,7 @@
 #include "Scripts/UI/HUD/NotificationsBar.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
 #include "Scripts/Framework/UI/UIRoot.h"
-#include "Scripts/UI/Dialogs/DialogPanel.h"
+#include "Scripts/InteractableScenes/GameScenes.h"
 
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UIRect.h"
@@ -46,7 +46,7 @@ void NotificationsBar::ShowPending() {
 }
 
 void NotificationsBar::UpdatePadding() {
-  const bool isInDialog = GameCoreShortcuts::UIRoot(Origin())->IsOpened<DialogPanel>();
+  const bool isInDialog = GameScenes::IsAnyPlaying(*GameCoreShortcuts::UIRoot(Origin()));
   if (std::exchange(_wasOffset, isInDialog) == isInDialog) return;
   Insets padding = _layoutGroup->Padding();
   padding.top = static_cast<float>(isInDialog ? _dialogOffset : _hudOffset);

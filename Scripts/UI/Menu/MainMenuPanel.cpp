@@ -9,6 +9,7 @@
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Credits/CreditsPanel.h"
+#include "Scripts/UI/Memory/MemoryPanel.h"
 #include "Scripts/UI/Menu/PresetSelectorPanel.h"
 
 namespace lk {
@@ -18,12 +19,15 @@ bool MainMenuPanel::IsCloseByEscape() const { return PanelBase::IsCloseByEscape(
 void MainMenuPanel::SetVisible(bool value) {
   PanelBase::SetVisible(value);
   _animatedObj->SetActive(value && IsActive());
+  // A replayed memory has brought music of its own.
+  if (value && IsActive()) AudioCoreExtension::PlayLoopClipOnSource(_mainMenu, Origin(), MusicSource::SpecialLayer0);
 }
 
 void MainMenuPanel::OnAwoken() {
   AMenuPanel::OnAwoken();
   _continueButton->AddListener(this, &MainMenuPanel::OnContinue);
   _newGame->AddListener(this, &MainMenuPanel::OnNewGame);
+  _memoryButton->AddListener(this, [this] { Origin()->Open<MemoryPanel>(); });
   _creditsButton->AddListener(this, [this] { Origin()->Open<CreditsPanel>(); });
   _quitButton->AddListener(this, &MainMenuPanel::OnQuit);
 }
