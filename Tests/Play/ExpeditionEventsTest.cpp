@@ -7,6 +7,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Audio/AudioCore.h"
 #include "Scripts/Cores/Resources/ItemSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Buffs/BuffSettings.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardEntity.h"
@@ -20,6 +21,7 @@
 #include "Scripts/UI/Expeditions/Events/EventsPanel.h"
 #include "Scripts/UI/Tutorial/TutorialPanel.h"
 #include "Tests/Play/ExpeditionTest.h"
+#include "Tests/Play/Match3Solver.h"
 #include "Tests/Play/PuzzleSolvers.h"
 
 namespace lk {
@@ -112,6 +114,8 @@ TEST_F(ExpeditionEventsTest, MiniGamesMoveTheEventByTheirOutcome) {
   EXPECT_EQ(Hero().ResourcesPocket.ValueOr(Asset<ItemSettings>("resource.coin")), 5);
   win("crossing", 2, [&] { Solvers::WinArrows(*this, *Ui()); });
   EXPECT_EQ(Hero().TempBuffs.size(), 1U);
+  WaitForMap();
+  EXPECT_EQ(App()->GetPart<AudioCore>()->CurrentSource(), MusicSource::SpecialLayer0);
 
   PlayEvent("event.crossing");
   Answer("event_crossing_start_2");

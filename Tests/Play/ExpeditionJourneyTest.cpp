@@ -13,6 +13,7 @@
 #include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Save/GameSave.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
+#include "Scripts/GameSystems/CharsCore/CharactersCore.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleData.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/ExpeditionBattleSettings.h"
@@ -61,17 +62,12 @@ class ExpeditionJourneyTest : public ExpeditionTest {
     for (const std::string& card : Deck()) story += " " + card;
     return story;
   }
-
-  void MeetEveryone() {
-    for (const char* name : {"mira", "bram"}) Meet(name);
-  }
 };
 
 TEST_F(ExpeditionJourneyTest, FromTheMoorToTheWardenAndHomeWithTheFinds) {
-  StartFrom("preset.sandbox");
-  MeetEveryone();
-  Serializer::FromYaml<std::shared_ptr<IGameAction>>("!StartExpedition {_expedition: expedition.moor}")
-      ->Invoke(*Game());
+  StartFrom("preset.expedition");
+  Screenshot("expedition_point");
+  Click("SetOff");
   WaitForPanel<DifficultySelectPanel>();
   Click(Loc("difficulty_hike"));
   Click(Loc("difficulty_stroll"));
@@ -110,6 +106,8 @@ TEST_F(ExpeditionJourneyTest, FromTheMoorToTheWardenAndHomeWithTheFinds) {
   EXPECT_GE(Held("resource.timber"), 58);
   EXPECT_GE(Held("resource.coin"), 60);
   for (const auto& [kind, count] : carried) EXPECT_EQ(Held(kind.Guid()), 50 + count) << kind.Guid();
+  EXPECT_TRUE(IsShown("Flag"));
+  EXPECT_FALSE(IsShown("SetOff"));
 }
 
 TEST_F(ExpeditionJourneyTest, ABattleThatAnEventStartsCanBeLostWithEverythingCarried) {
@@ -141,8 +139,7 @@ TEST_F(ExpeditionJourneyTest, ARunLoadedInANewProcessGoesOnLikeOneThatWasNeverSa
     return;
   }
 
-  StartFrom("preset.sandbox");
-  MeetEveryone();
+  StartFrom("preset.expedition");
   Expeditions()->StartExpedition(ExpeditionsCore::Rules("expedition.moor"),
                                  ExpeditionsCore::Difficulty("difficulty.stroll"));
   PassPreparation();
@@ -164,6 +161,9 @@ TEST_F(ExpeditionJourneyTest, ARunLoadedInANewProcessGoesOnLikeOneThatWasNeverSa
 
 TEST_F(ExpeditionJourneyTest, OnlyCompanionsWhoWereMetCanComeAndTheChoiceIsRemembered) {
   StartFrom("preset.sandbox");
+  GoTo("location.room");
+  // Forgets those who were standing in the yard.
+  Game()->GetPart<CharactersCore>()->LoadData({}).Forget();
   Meet("mira");
   for (const char* language : {"english", "russian"}) {
     SetLanguage(language);

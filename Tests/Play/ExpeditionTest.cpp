@@ -5,6 +5,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
+#include "Scripts/Cores/Audio/AudioCore.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
@@ -78,6 +79,7 @@ void ExpeditionTest::WaitForHome() {
   Settle();
   EXPECT_EQ(GameCoreShortcuts::Camera(Game())->CurrentState(), CameraState::Locations);
   EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_EQ(App()->GetPart<AudioCore>()->CurrentSource(), MusicSource::Regular);
 }
 
 void ExpeditionTest::Enter(const std::string& point) {

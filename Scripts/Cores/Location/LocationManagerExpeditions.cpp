@@ -2,6 +2,8 @@
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Tasks/Task.h"
+#include "Scripts/Cores/Audio/AudioCore.h"
+#include "Scripts/Cores/Audio/AudioCoreExtension.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
@@ -32,6 +34,7 @@ Task<> LocationManager::EnterMap(Callback<Task<>()> runAction) {
 
 void LocationManager::SwapFromExpedition(const OrderedMap<Asset<ItemSettings>, int>& results) {
   GameCoreShortcuts::UIRoot(Origin())->Close<MapHUDPanel>();
+  AudioCoreExtension::SwitchSource(this, MusicSource::Regular);
   ApplyExpeditionResults(results);
   SwapToMain().Forget();
 }
@@ -43,6 +46,7 @@ void LocationManager::ApplyExpeditionResults(const OrderedMap<Asset<ItemSettings
 void LocationManager::BreakExpedition() {
   if (!ExpeditionsCoreShortcuts::Expedition(Origin())) return;
   OriginParts().GetPart<MainHUD>()->SetVisible(true);
+  AudioCoreExtension::SwitchSource(this, MusicSource::Regular);
   ExpeditionsCoreShortcuts::ExpeditionsCore(Origin())->StopExpeditionByTransition();
 }
 

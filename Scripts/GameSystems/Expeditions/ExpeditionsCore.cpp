@@ -116,6 +116,11 @@ void ExpeditionsCore::ClearExpedition() {
   _battleView->DisablePart();
 }
 
+void ExpeditionsCore::ResumeMapMusic() {
+  if (AudioCoreExtension::AudioCoreOf(this)->CurrentSource() != MusicSource::Regular) return;
+  AudioCoreExtension::PlayLoopClipOnSource(_mapClip, this, MusicSource::SpecialLayer0);
+}
+
 void ExpeditionsCore::PlayBattleMusic(const Asset<AudioClip>& clip) {
   AudioCoreExtension::PlayLoopClipOnSource(clip ? clip : GetRandomOrDefault(_battleClips), this,
                                            MusicSource::SpecialLayer1);

@@ -95,6 +95,8 @@ class ExpeditionsCore final : public AMonoPart<GameCore>, public IMonoOrigin<Exp
   void StopExpeditionByDie() { EndByUI(); }
   void StopExpeditionByTransition() { ClearExpedition(); }
 
+  /// A mini-game leaves the music of home playing; this brings the map's back.
+  void ResumeMapMusic();
   /// Without a clip, one of the usual ones.
   void PlayBattleMusic(const Asset<AudioClip>& clip);
 

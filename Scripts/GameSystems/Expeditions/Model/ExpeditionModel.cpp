@@ -106,6 +106,7 @@ void ExpeditionModel::PointEventEnd() {
   if (MapRoot()->IsExpeditionComplete()) {
     _viewProvider->JourneyRegularEnd();
   } else {
+    ExpeditionsCoreShortcuts::ExpeditionsCore(_gameCore)->ResumeMapMusic();
     GameCoreShortcuts::UIRoot(_gameCore)->Open<MapHUDPanel>();
   }
 }
