@@ -1,13 +1,14 @@
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Dialogs/NpcSettings.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
-#include "Tests/Play/DialogTest.h"
+#include "Tests/Play/NarrativeTest.h"
 
 namespace lk {
 namespace {
 
-class Quests : public DialogTest {
+class Quests : public NarrativeTest {
  protected:
   static void NextDay() { Game()->GetPart<DaysCore>()->NextDay(); }
   static StoryStage StageOf(const std::string& task) { return Stories()->GetTaskStage(Asset<StoryTask>(task)); }
@@ -34,7 +35,9 @@ TEST_F(Quests, TheBarFollowsAQuestThroughItsTimerToItsEnd) {
   Hover("Pay");
   WaitFor(cost);
   Seconds(1);
-  Screenshot("dialog_menu");
+  EXPECT_NEAR(UIRect::Of(*Find("Tooltip/Box")).WorldBounds().min.y,
+              UIRect::Of(*Find("Answers/Answer")).WorldBounds().max.y, 0.01F);
+  Screenshot("dialog_unaffordable");
   Press(Key::Escape);
   WaitUntilClosed();
 
@@ -68,10 +71,11 @@ TEST_F(Quests, RefusalsWarnAndChangeNothing) {
 }
 
 TEST_F(Quests, WhatACompletionStartsTakesNoPartInTheSameDay) {
-  MountFiles({{"first", "!Story {_startTasks: [alarm]}"},
-              {"second", "!Story {_startTasks: [bell]}"},
-              {"alarm", "!StoryTask {_parent: first, _type: DayTimer, _completeActions: [!StoryAction {_story: second}]}"},
-              {"bell", "!StoryTask {_parent: second, _type: DayTimer}"}});
+  MountFiles(
+      {{"first", "!Story {_startTasks: [alarm]}"},
+       {"second", "!Story {_startTasks: [bell]}"},
+       {"alarm", "!StoryTask {_parent: first, _type: DayTimer, _completeActions: [!StoryAction {_story: second}]}"},
+       {"bell", "!StoryTask {_parent: second, _type: DayTimer}"}});
   Do("!StoryAction {_story: first}");
   NextDay();
   EXPECT_EQ(StageOf("bell"), StoryStage::Active);
@@ -107,7 +111,8 @@ TEST_F(Quests, TheDayOfCompletionAndACharactersNewsOutlastALoad) {
 TEST_F(Quests, ALoadDropsLostStoriesAndCharactersAndPassesOverLostTasks) {
   const auto stories = Serializer::FromJson<StoryCore::Data>(R"({"Stories": [["gone", {"_assetRef": "gone"}], ["quest",
       {"_assetRef": "quest", "_stage": 1, "_tasks": [["lost", {"_assetRef": "lost", "_stage": 1}]]}]]})");
-  const auto people = Serializer::FromJson<CharactersCore::Data>(R"({"Characters": [["gone", {"_assetRef": "gone"}]]})");
+  const auto people =
+      Serializer::FromJson<CharactersCore::Data>(R"({"Characters": [["gone", {"_assetRef": "gone"}]]})");
   Stories()->LoadData(Serializer::ToBinary(stories)).Forget();
   Game()->GetPart<CharactersCore>()->LoadData(Serializer::ToBinary(people)).Forget();
   Frames(5);
@@ -119,8 +124,9 @@ TEST_F(Quests, ALoadDropsLostStoriesAndCharactersAndPassesOverLostTasks) {
 }
 
 TEST_F(Quests, AClickPlaysATaskSceneThenAForcedDialogThenTheMenu) {
-  MountFiles({{"busy", "!NpcSettings {_character: bram, _taskScenes: [{_sceneTask: wait, _nextTask: fee, _gameScene: "
-                       "talk}], _directionDialogs: [{Dialog: short}], _smallTalks: [{Layer: menu}]}"}});
+  MountFiles({{"busy",
+               "!NpcSettings {_character: bram, _taskScenes: [{_sceneTask: wait, _nextTask: fee, _gameScene: "
+               "talk}], _directionDialogs: [{Dialog: short}], _smallTalks: [{Layer: menu}]}"}});
   Do("!StoryAction {_story: quest}");
   for (const char* line : {"Hello", "Short", "Yes?"}) {
     EXPECT_EQ(Asset<NpcSettings>("busy")->IsHasNewDialog(*Game()), line != std::string("Yes?"));
@@ -135,8 +141,9 @@ TEST_F(Quests, AClickPlaysATaskSceneThenAForcedDialogThenTheMenu) {
 TEST_F(Quests, ARelationshipLineOffersOnlyItsFirstUnfinishedStage) {
   MountFiles({{"friend", "!CharacterSettings {_name: Friend, _romantic: line}"},
               {"later", "!Story {}"},
-              {"line", "!QuestsLineSettings {_stage: [{_startPhrase: One, _stageStory: quest}, "
-                       "{_startPhrase: Two, _stageStory: later}]}"},
+              {"line",
+               "!QuestsLineSettings {_stage: [{_startPhrase: One, _stageStory: quest}, "
+               "{_startPhrase: Two, _stageStory: later}]}"},
               {"visit", "!DialogLayer {_speaker: friend, _canExit: false}"}});
   const auto offered = [] {
     Do("!StartDialogLayer {_layer: visit}");

@@ -1,4 +1,4 @@
-#include "Tests/Play/DialogTest.h"
+#include "Tests/Play/NarrativeTest.h"
 
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Serialization/Serializer.h"
@@ -54,61 +54,65 @@ Ref<SceneObject> InPanel(std::string_view path) {
 
 }  // namespace
 
-void DialogTest::SetUp() {
+void NarrativeTest::SetUp() {
   StartFrom("preset.sandbox");
   MountFiles({
       {"talk", kTalk},
       {"menu", kMenu},
-      {"more", "!DialogLayer {_speaker: bram, _previewLayer: menu, _firstPhraseText: And?, _dialogVariants: "
-               "[!ChangeLayer {_startPhrase: Top, _nextLayer: menu}]}"},
+      {"more",
+       "!DialogLayer {_speaker: bram, _previewLayer: menu, _firstPhraseText: And?, _dialogVariants: "
+       "[!ChangeLayer {_startPhrase: Top, _nextLayer: menu}]}"},
       {"ring", "!DialogLayer {_speaker: bram, _dialogVariants: [!ChangeLayer {_nextLayer: ring}]}"},
       {"short", "!DialogSettings {_startSpeakers: [{Speaker: bram}], _firstBranch: {_phrases: [{_text: Short}]}}"},
-      {"thanks", "!DialogSettings {_firstBranch: {_phrases: [{_text: Thanks}]}, _endActions: "
-                 "[!TaskAction {_storyTask: fee, _logic: Complete}]}"},
+      {"thanks",
+       "!DialogSettings {_firstBranch: {_phrases: [{_text: Thanks}]}, _endActions: "
+       "[!TaskAction {_storyTask: fee, _logic: Complete}]}"},
       {"npc", "!NpcSettings {_character: bram, _smallTalks: [{Layer: menu}]}"},
       {"nobody", "!CharacterSettings {_name: Nobody}"},
       {"mark", "!ScriptableTag {}"},
-      {"quest", "!Story {_storyName: The quest, _startTasks: [wait], _completeReq: [fee], _completeActions: "
-                "[!TagAction {_tag: mark}]}"},
+      {"quest",
+       "!Story {_storyName: The quest, _startTasks: [wait], _completeReq: [fee], _completeActions: "
+       "[!TagAction {_tag: mark}]}"},
       {"wait", "!StoryTask {_parent: quest, _type: DayTimer, _days: 2, _taskDescription: Wait, _nextTask: fee}"},
-      {"fee", "!StoryTask {_parent: quest, _type: ResourcesCost, _targetCharacter: bram, _cost: "
-              "[{Resource: resource.oil, Value: 60}]}"},
+      {"fee",
+       "!StoryTask {_parent: quest, _type: ResourcesCost, _targetCharacter: bram, _cost: "
+       "[{Resource: resource.oil, Value: 60}]}"},
   });
 }
 
-void DialogTest::TearDown() {
+void NarrativeTest::TearDown() {
   log.Take("Not have localization for key");
   GameTest::TearDown();
 }
 
-void DialogTest::Play(const std::string& dialog) { Asset<DialogSettings>(dialog)->PlayScene(*App()); }
+void NarrativeTest::Play(const std::string& dialog) { Asset<DialogSettings>(dialog)->PlayScene(*App()); }
 
-void DialogTest::TalkTo(const std::string& npc) { Asset<NpcSettings>(npc)->Interact(*Game()); }
+void NarrativeTest::TalkTo(const std::string& npc) { Asset<NpcSettings>(npc)->Interact(*Game()); }
 
-void DialogTest::Hear(const std::string& line) {
+void NarrativeTest::Hear(const std::string& line) {
   WaitUntil([&] { return Line() == line; }, "the line '" + line + "'");
   Seconds(0.8F);
 }
 
-void DialogTest::Pass(const std::string& line) {
+void NarrativeTest::Pass(const std::string& line) {
   Hear(line);
   Press(Key::Space);
 }
 
-void DialogTest::WaitUntilClosed() {
+void NarrativeTest::WaitUntilClosed() {
   WaitUntil([] { return !Ui()->IsOpened<DialogPanel>(); }, "the dialog to close");
   Settle();
 }
 
-void DialogTest::Do(const std::string& action) {
+void NarrativeTest::Do(const std::string& action) {
   Serializer::FromYaml<std::shared_ptr<IGameAction>>(action)->Invoke(*Game());
 }
 
-bool DialogTest::Holds(const std::string& condition) {
+bool NarrativeTest::Holds(const std::string& condition) {
   return Serializer::FromYaml<std::shared_ptr<IGameCondition>>(condition)->IsPass(*Game());
 }
 
-DialogTest::Texts DialogTest::Answers() {
+NarrativeTest::Texts NarrativeTest::Answers() {
   Texts texts;
   for (const auto& item : InPanel("Answers")->GetComponentsInChildren<AnswerItem>()) {
     texts.push_back(item->Owner().Find("Label")->GetComponent<Label>()->Text());
@@ -116,7 +120,7 @@ DialogTest::Texts DialogTest::Answers() {
   return texts;
 }
 
-DialogTest::Texts DialogTest::Stage() {
+NarrativeTest::Texts NarrativeTest::Stage() {
   Texts names;
   for (const DialogSpeakersState& state : Ui()->GetPart<DialogViewsController>()->GetSaveStates()) {
     names.push_back(state.SpeakerGuid + (state.IsSpeak ? "*" : ""));
@@ -124,6 +128,6 @@ DialogTest::Texts DialogTest::Stage() {
   return names;
 }
 
-std::string DialogTest::Line() { return InPanel("Line")->GetComponent<Label>()->Text(); }
+std::string NarrativeTest::Line() { return InPanel("Line")->GetComponent<Label>()->Text(); }
 
 }  // namespace lk

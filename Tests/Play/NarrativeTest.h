@@ -11,7 +11,7 @@
 namespace lk {
 
 /// The fixture of dialog and story tests: a running game, and little assets whose text keys are the texts themselves.
-class DialogTest : public GameTest {
+class NarrativeTest : public GameTest {
  protected:
   using Texts = std::vector<std::string>;
 

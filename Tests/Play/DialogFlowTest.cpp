@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "Engine/UI/Label.h"
+#include "Scripts/Cores/Settings/GameSettings.h"
+#include "Scripts/UI/Dialogs/DialogPanel.h"
+#include "Scripts/UI/History/HistoryPanel.h"
+#include "Scripts/UI/Shared/ErrorPanel.h"
+#include "Scripts/UI/Shared/MailPanel.h"
+#include "Tests/Play/NarrativeTest.h"
+
+namespace lk {
+namespace {
+
+class DialogFlow : public NarrativeTest {
+ protected:
+  void SaveAndReload() {
+    QuickSave();
+    const Ref<GameSave> before = Save();
+    Press(Key::F9);
+    WaitUntil([&] { return Save() != before && Game()->IsEnabled(); }, "the quick save to load");
+    Seconds(2);
+  }
+};
+
+TEST_F(DialogFlow, ABrokenDialogEndsWithAnError) {
+  MountFiles({
+      {"lost", "!DialogSettings {_firstBranch: {_nextBranch: x}, _endActions: [!TagAction {_tag: mark}]}"},
+      {"loop",
+       "!DialogSettings {_firstBranch: {_nextBranch: a}, _endActions: [!TagAction {_tag: mark}], _branches: "
+       "[{_key: a, _nextBranch: b}, {_key: b, _nextBranch: a, _phrases: [{_text: Hm, _options: [Answers]}]}]}"},
+      {"echo", "!DialogSettings {_nextDialog: {_nextDialog: echo}}"},
+  });
+  for (const auto& [dialog, error] : {std::pair{"lost", "not found branch with name x"},
+                                      {"loop", "no phrase to show"},
+                                      {"echo", "no phrase to show"}}) {
+    Play(dialog);
+    WaitUntilClosed();
+    EXPECT_EQ(log.Take(error), 1) << dialog;
+  }
+  EXPECT_TRUE(Holds("!TagCondition {_tag: mark, _logic: Equals, _value: 2}"));
+}
+
+TEST_F(DialogFlow, APauseIgnoresInputAndAnEndActionMayStartTheSameDialogAgain) {
+  MountFiles({{"again",
+               "!DialogSettings {_firstBranch: {_phrases: [{_phraseDuration: 2}, {_text: Again}]}, "
+               "_endActions: [!StartGameScene {_dialog: again}]}"}});
+  Play("again");
+  for (int round = 0; round < 2; ++round) {
+    Seconds(1);
+    Press(Key::Space);
+    EXPECT_FALSE(IsShown("DialogPanel/TextBox"));
+    Pass("Again");
+  }
+}
+
+TEST_F(DialogFlow, ThePlayerCanLeaveWhenNothingTakesOver) {
+  MountFiles(
+      {{"void", "!DialogSettings {_firstBranch: {_phrases: [{_text: Last}]}, _endActions: [!StartGameScene {}]}"}});
+  Play("void");
+  Pass("Last");
+  EXPECT_EQ(log.Take("Try start Null dialog"), 1);
+  WaitForPanel<ErrorPanel>()->Close();
+  Seconds(2);
+  ASSERT_TRUE(Ui()->IsOpened<DialogPanel>());
+  Click("DialogPanel/Next");
+  WaitUntilClosed();
+}
+
+TEST_F(DialogFlow, ALongRussianLinePagesAtEveryFontSizeAndItsAnswersWaitForTheLastPage) {
+  std::string words;
+  for (int i = 0; i < 14; ++i) words += "Туман съедает тропу, ёлки и эхо, а фонарь всё горит. ";
+  MountFiles({{"long",
+               "!DialogSettings {_firstBranch: {_phrases: [{_options: [Answers], _answers: [{_text: Да}], "
+               "_speaker: mira, _text: '[hero_name], [x]! <color=#FDA012>" +
+                   words + "</color>[hero_name]'}]}}"}});
+  Save()->AddSpecialWord("[hero_name]", "Юля");
+
+  for (const int fontSize : {26, 44}) {
+    App()->Settings()->SetFontSize(fontSize);
+    Play("long");
+    Seconds(1);
+    const Label& label = Get<Label>("DialogPanel/Line");
+    std::string read = label.Layout().PlainText();
+    EXPECT_TRUE(Answers().empty() && IsShown("NextPage"));
+    Screenshot(Format("dialog_long_{}", fontSize));
+    for (int page = 1; page < 20 && Answers().empty(); ++page) {
+      Press(Key::Space);
+      Seconds(0.5F);
+      EXPECT_EQ(label.PageCount(), 1);
+      EXPECT_THAT(label.Text(), testing::StartsWith("<color=#FDA012>"));
+      read += label.Layout().PlainText();
+    }
+    EXPECT_EQ(read, "Юля, [x]! " + words + "Юля");
+    EXPECT_FALSE(IsShown("NextPage"));
+    Click("Да");
+    WaitUntilClosed();
+  }
+}
+
+TEST_F(DialogFlow, AnswersTakeNoKeysWhileHiddenOrCovered) {
+  Play("talk");
+  Pass("Hello");
+  Hear("Which way?");
+  Click("HideText");
+  Press(Key::Digit1);
+  EXPECT_FALSE(IsShown("Stay"));
+  Click("DialogPanel/Next");
+  Click("Controls/History");
+  WaitForPanel<HistoryPanel>();
+  Press(Key::Digit1);
+  Press(Key::Escape);
+  Hear("Which way?");
+  EXPECT_EQ(Answers(), Texts({"Left", "Locked", "Stay", "Leave"}));
+}
+
+TEST_F(DialogFlow, AMenuComesBackAndItsDialogsStillReturnToIt) {
+  TalkTo("npc");
+  Hear("Yes?");
+  Click("Once");
+  Hear("Short");
+  SaveAndReload();
+  Pass("Short");
+  Hear("Yes?");
+  SaveAndReload();
+  EXPECT_EQ(Answers(), Texts({"Talk", "More", Loc("dialog_quit")}));
+  EXPECT_EQ(Stage(), Texts({"bram*"}));
+}
+
+TEST_F(DialogFlow, SavesDuringTheEntranceAndTheExitNeitherLoseNorRepeatTheDialog) {
+  Play("talk");
+  SaveAndReload();
+  EXPECT_EQ(TextOf("SpeakerName"), "?????");
+  Pass("Hello");
+  Hear("Which way?");
+  EXPECT_EQ(Stage(), Texts({"mira*", "keeper"}));
+  Press(Key::Digit4);
+  SaveAndReload();
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_EQ(Held("resource.coin"), 51);
+}
+
+TEST_F(DialogFlow, ALetterLeadsToItsSceneButNeverIntoAnotherGame) {
+  const std::string letter = "!OpenMailPanel {_text: Dear keeper, _nextDialog: short}";
+  QuickSave();
+  Do(letter);
+  WaitForPanel<MailPanel>();
+  QuickLoad();
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+
+  Do(letter);
+  WaitForPanel<MailPanel>()->Close();
+  Hear("Short");
+}
+
+}  // namespace
+}  // namespace lk
