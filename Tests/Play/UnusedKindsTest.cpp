@@ -1,0 +1,98 @@
+#include <memory>
+#include <string>
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Platform/SystemInfo.h"
+#include "Engine/Scene/Instantiate.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Game/IGameAction.h"
+#include "Scripts/Cores/Game/IGameCondition.h"
+#include "Scripts/Cores/Localization/LocCore.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
+#include "Scripts/GameSystems/Expeditions/Equipment/ProgressionEffects.h"
+#include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
+#include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
+#include "Tests/Play/ExpeditionTest.h"
+#include "Tests/Play/PuzzleSolvers.h"
+
+// What authors may use although the game's own content does not.
+namespace lk {
+namespace {
+
+using UnusedKinds = ExpeditionTest;
+
+template <class T>
+std::shared_ptr<T> Author(const std::string& yaml) {
+  return Serializer::FromYaml<std::shared_ptr<T>>(yaml);
+}
+
+TEST_F(UnusedKinds, EachEquipmentEffectChangesAndNamesItsOwnStatistic) {
+  using Stats = IProgressionEffect::Stats;
+  const struct {
+    const char* kind;
+    int Stats::* stat;
+    const char* key;
+  } cases[] = {{"ChangeCamp", &Stats::Camp, "progression_camp"},
+               {"ChangeDeckCost", &Stats::DeckCost, "progression_deck_cost"},
+               {"ChangeDeckSize", &Stats::DeckSize, "progression_deck_size"},
+               {"ChangeHandSize", &Stats::CardsInHand, "progression_hand_size"},
+               {"ChangeStartHandSize", &Stats::BonusStartCardCount, "progression_start_hand_size"}};
+  StartFrom("preset.sandbox");
+  for (const auto& [kind, stat, key] : cases) {
+    const auto effect = Author<IProgressionEffect>(Format("!{} {{_changeValue: -2}}", kind));
+    Stats stats;
+    stats.*stat = 5;
+    effect->Apply(stats);
+    EXPECT_EQ(stats.*stat, 3) << kind;
+    EXPECT_EQ(effect->GetDescription(*LocCore::Current()), Loc(key) + ": -2");
+  }
+}
+
+TEST_F(UnusedKinds, RetiredEventMembersStillLoadAndStandInNobodysWay) {
+  StartFrom("preset.sandbox");
+  Author<IEventAction>("!ChangeTurns {_value: 2}")->Invoke({.GameCore = Game()});
+  Author<IEventAction>("!HealHero {_value: !SimpleEventValue {_value: 2}}")->Invoke({.GameCore = Game()});
+  EXPECT_EQ(log.Take("invoke Disabled action"), 1);
+  EXPECT_TRUE(Author<IEventCondition>("!TurnsCondition {_targetValue: 9, _logic: Equals}")->IsPass(*Game()));
+}
+
+TEST_F(UnusedKinds, TriggersChainThePuzzles) {
+  StartFrom("preset.sandbox");
+  Author<ITriggerAction>(R"(!StartPipeGameT
+_level: level.wires.1
+_completeActions:
+  - !StartTubGameT {_level: level.tub.1, _completeActions: [!StartPathGameT {_level: level.path.1}]})")
+      ->Invoke(*Game());
+  Solvers::WinWires(*this, *Ui());
+  Solvers::WinTub(*this, *Ui());
+  Solvers::WinPath(*this, *Ui());
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+}
+
+TEST_F(UnusedKinds, AMapsLayoutLinesAreHiddenInPlay) {
+  StartFrom("preset.sandbox");
+  const auto line = Instantiate(*Template<SceneObject>("fixture.map.line"));
+  EXPECT_FALSE(line->GetComponent<SpriteRenderer>()->IsComponentEnabled());
+}
+
+TEST_F(UnusedKinds, TheCheatKeyStrikesOnlyInADevelopmentBuild) {
+  Launch("battle");
+  WaitForPanel<BattleHUDPanel>();
+  Settle();
+  Solvers::ReadTutorial(*this, *Ui());
+  const CreatureModel& enemy = *Run()->BattleCore()->Enemies().front();
+  Seconds(1);
+  Hover(Expeditions()->GetBattleView()->GetViewByGuid(enemy.Guid())->Body()->Owner());
+  Press(Key::K);
+  EXPECT_EQ(enemy.Health() < enemy.MaxHealth(), SystemInfo::IsDevelopmentBuild());
+}
+
+}  // namespace
+}  // namespace lk
