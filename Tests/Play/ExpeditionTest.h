@@ -17,7 +17,7 @@ class InventoryUIItem;
 class PlayerState;
 
 /// The fixture of walk-throughs that go on expeditions.
-class ExpeditionTest : public virtual GameTest {
+class ExpeditionTest : public GameTest {
  protected:
   static Ref<ExpeditionsCore> Expeditions() { return Game()->GetPart<ExpeditionsCore>(); }
   static Ref<ExpeditionModel> Run() { return Expeditions()->Expedition(); }

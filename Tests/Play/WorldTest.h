@@ -12,7 +12,7 @@
 namespace lk {
 
 /// The fixture of walk-throughs of locations and interactable scenes.
-class WorldTest : public virtual GameTest {
+class WorldTest : public GameTest {
  protected:
   static std::string Where() { return Game()->GetPart<LocationManager>()->ActiveLocationGuid(); }
   static bool IsInScene() { return Ui()->IsOpened<InteractableScenePanel>(); }

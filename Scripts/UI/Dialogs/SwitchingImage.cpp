@@ -4,6 +4,12 @@
 #include "Engine/UI/Image.h"
 
 namespace lk {
+namespace {
+
+/// An image without a picture would be drawn as a plain rectangle.
+float OpacityOf(const Asset<Sprite>& sprite) { return sprite.IsEmpty() ? 0.0F : 1.0F; }
+
+}  // namespace
 
 const Asset<Sprite>& SwitchingImage::Current() const { return _current->GetSprite(); }
 
@@ -11,7 +17,7 @@ void SwitchingImage::Switch(const Asset<Sprite>& sprite) {
   _sequence.Complete();
   if (sprite == Current()) return;
   _switch->SetSprite(sprite);
-  _sequence = Tweens::NewSequence().Append(Tweens::Fade(_switch, 1, _switchTime));
+  _sequence = Tweens::NewSequence().Append(Tweens::Fade(_switch, OpacityOf(sprite), _switchTime));
   if (_logic == Logic::Both) _sequence.Join(Tweens::Fade(_current, 0, _hideDuration).SetDelay(_hideDelay));
   _sequence.OnComplete(Bind(this, [this, sprite] { Show(sprite); }));
 }
@@ -23,7 +29,7 @@ void SwitchingImage::ForcedSet(const Asset<Sprite>& sprite) {
 
 void SwitchingImage::Show(const Asset<Sprite>& sprite) {
   _current->SetSprite(sprite);
-  _current->SetAlpha(1);
+  _current->SetAlpha(OpacityOf(sprite));
   _switch->SetAlpha(0);
 }
 

@@ -1,0 +1,348 @@
+#include <cstdlib>
+#include <thread>
+
+#include "Engine/Platform/ChildProcess.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Settings/GameSettings.h"
+#include "Scripts/Dialogs/NpcSettings.h"
+#include "Scripts/Framework/Tags/ScriptableTag.h"
+#include "Scripts/GameSystems/CharsCore/CharactersCore.h"
+#include "Scripts/GameSystems/StorySystem/StoryCore.h"
+#include "Scripts/GameSystems/StorySystem/StoryTask.h"
+#include "Scripts/UI/Dialogs/AnswerContainer.h"
+#include "Scripts/UI/Dialogs/DialogSaveState.h"
+#include "Scripts/UI/Dialogs/DialogTextField.h"
+#include "Scripts/UI/Dialogs/DialogViewsController.h"
+#include "Scripts/UI/History/HistoryPanel.h"
+#include "Scripts/UI/Shared/InputTextPanel.h"
+#include "Tests/Play/WorldTest.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DialogPlay : public WorldTest {
+ protected:
+  template <class T>
+  static Ref<T> Piece() {
+    return Ui()->GetPart<DialogPanel>()->Owner().GetComponentInChildren<T>(Search::IncludeInactive);
+  }
+
+  static bool IsTalking() { return Ui()->IsOpened<DialogPanel>(); }
+  static bool IsAsked() { return Piece<AnswerContainer>()->IsAwaitAnswer(); }
+  static std::string Line() { return Piece<DialogTextField>()->CurrentKey(); }
+  static int Tag(const char* tag) { return Save()->Tags().GetTagValue(Asset<ScriptableTag>(tag)); }
+
+  /// Who is on the stage, with a star for the speaker.
+  static std::vector<std::string> Stage() {
+    std::vector<std::string> names;
+    for (const auto& view : Piece<DialogViewsController>()->GetSaveStates()) {
+      names.push_back(view.SpeakerGuid + (view.IsSpeak ? "*" : ""));
+    }
+    return names;
+  }
+
+  void WaitForLine(const std::string& key) {
+    WaitUntil([&] { return IsTalking() && Line() == key; }, key);
+    Seconds(1);
+  }
+
+  void TalkTo(const std::string& character) {
+    Catalog::Load<NpcSettings>("npc." + character).Interact(*Game());
+    Seconds(1.5F);
+  }
+};
+
+TEST_F(DialogPlay, AnAnswerIsChosenByMouseByNumberOrByArrows) {
+  const std::function<void()> waysToPickTheSecond[] = {[&] { Click(Loc("arrival_3")); }, [&] { Press(Key::Digit2); },
+                                                       [&] {
+                                                         Press(Key::Down);
+                                                         Press(Key::Down);
+                                                         Press(Key::Enter);
+                                                       }};
+  Launch("dialog");
+  WaitForLine("arrival_1");
+  EXPECT_EQ(TextOf("SpeakerName"), "?????");
+  Screenshot("dialog.answers");
+  int jokes = 0;
+  for (const auto& pick : waysToPickTheSecond) {
+    Press(Key::Space);
+    Press(Key::Digit3);
+    ASSERT_EQ(Line(), "arrival_1") << "only an answer moves on";
+    pick();
+    WaitForLine("arrival_5");
+    EXPECT_EQ(Tag("tag.performer"), ++jokes);
+    EXPECT_EQ(TextOf("SpeakerName"), "Odile");
+    Ui()->Close<DialogPanel>();
+    Seconds(0.5F);
+    PlayScene("dialog.arrival");
+    WaitForLine("arrival_1");
+  }
+  Press(Key::Digit1);
+  WaitForLine("arrival_4");
+  EXPECT_EQ(Tag("tag.achiever"), 1);
+}
+
+TEST_F(DialogPlay, SkippingStopsAtAnswersAndTheHistoryKeepsWhatWasSkipped) {
+  StartFrom("preset.sandbox");
+  SetLanguage("russian");
+  PlayScene("dialog.mira_doubt");
+  WaitForLine("mira_doubt_1");
+  KeyDown(Key::Tab);
+  Seconds(1.5F);
+  KeyUp(Key::Tab);
+  ASSERT_TRUE(IsAsked());
+  Screenshot("dialog.answers.russian");
+  Click(Loc("mira_doubt_3"));
+  WaitForLine("mira_doubt_5");
+  Screenshot("dialog.remembered");
+  EXPECT_EQ(Game()->GetPart<CharactersCore>()->GetCharacterStateOrDefault("mira")->StoryValue(), 1);
+
+  Click("Controls/History");
+  WaitForPanel<HistoryPanel>();
+  for (const char* key : {"mira_doubt_1", "mira_doubt_2", "mira_doubt_5"}) {
+    EXPECT_TRUE(IsShown(Target::Containing(Loc(key)))) << key;
+  }
+  Screenshot("dialog.history");
+  Press(Key::Escape);
+  WaitUntilClickable("Controls/HideText");
+  Click("Controls/HideText");
+  EXPECT_FALSE(IsShown("TextBox"));
+  Press(Key::Space);
+  EXPECT_EQ(Line(), "mira_doubt_5") << "the key only brings the text back";
+
+  Click("Controls/Skip");
+  WaitUntil([] { return !IsTalking(); }, "the rest to be skipped");
+  EXPECT_EQ(Game()->GetPart<StoryCore>()->GetStoryStage("story.mira_choice"), StoryStage::Active);
+}
+
+TEST_F(DialogPlay, MenusNestForgetSingleTalksAndChargeForQuests) {
+  StartFrom("preset.sandbox");
+  TalkTo("odile");
+  Click(Loc("ask_questions"));
+  Choose("ask_about_tobias");
+  ReadTo("ask_about_warden");
+  EXPECT_FALSE(IsShown(Loc("ask_about_tobias")));
+  Press(Key::Escape);
+  WaitForLine("menu_odile");
+  Press(Key::Escape);
+  Settle();
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+
+  const auto stories = Game()->GetPart<StoryCore>();
+  const Asset<StoryTask> wiring("task.meet_mira");
+  stories->StartTask(wiring);
+  stories->CompleteTask(wiring);
+  Save()->Resources().ChangeResourceCount({Asset<ItemSettings>("resource.glass"), -48});
+  TalkTo("mira");
+  ReadDialog();
+  TalkTo("mira");
+  Screenshot("dialog.menu");
+  Choose("ask_mira_glass");
+  ReadTo("ask_mira_night_light");
+  EXPECT_FALSE(IsShown(Loc("ask_mira_glass")));
+  Press(Key::Digit2);
+  EXPECT_EQ(Line(), "menu_mira") << "two pieces of glass are not enough";
+  Click(Loc("dialog_quit"));
+  Settle();
+  Screenshot("dialog.quests");
+
+  Save()->Resources().ChangeResourceCount({Asset<ItemSettings>("resource.glass"), 2});
+  TalkTo("mira");
+  Choose("ask_mira_night_light");
+  ReadTo("dialog_quit");
+  EXPECT_EQ(Held("resource.glass"), 1);
+  EXPECT_EQ(Held("resource.coin"), 65);
+  EXPECT_EQ(stories->GetStoryStage("story.night_light"), StoryStage::Success);
+}
+
+TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
+  StartFrom("preset.new_game");
+  const auto stories = Game()->GetPart<StoryCore>();
+  const auto isListed = [](const std::string& key) { return IsShown(Target::Containing(Loc(key))); };
+  const auto finish = [&](const std::string& task) {
+    EXPECT_EQ(stories->GetTaskStage(Asset<StoryTask>("task." + task)), StoryStage::Active) << task;
+    EXPECT_TRUE(isListed("task_" + task)) << task;
+    stories->CompleteTask(Asset<StoryTask>("task." + task));
+    Frames(2);
+    EXPECT_FALSE(isListed("task_" + task)) << task;
+  };
+  for (const char* task : {"arrive", "meet_mira", "timber", "hatch", "workshop"}) finish(task);
+
+  EXPECT_TRUE(IsShown(Target::Containing("Nights to go: 1")));
+  Screenshot("dialog.quests.timer");
+  Click("Bed");
+  Seconds(1);
+  Settle();
+  EXPECT_FALSE(IsShown(Target::Containing("Nights to go")));
+
+  for (const char* task : {"path", "lens", "light"}) finish(task);
+  EXPECT_FALSE(isListed("story_light"));
+}
+
+TEST_F(DialogPlay, MiraAnswersOnceTheLensIsHomeAndRemembersTheAdvice) {
+  StartFrom("preset.sandbox");
+  const auto stories = Game()->GetPart<StoryCore>();
+  Game()->GetPart<CharactersCore>()->AddCharacter(Asset<CharacterSettings>("mira"));
+  PlayScene("dialog.mira_doubt");
+  Choose("mira_doubt_4");
+  ReadDialog();
+  stories->StartTask(Asset<StoryTask>("task.lens"));
+  stories->CompleteTask(Asset<StoryTask>("task.lens"));
+
+  Click("Mira");
+  ReadTo("mira_decides_3");
+  EXPECT_FALSE(IsShown(Loc("mira_decides_2"))) << "she was told to go";
+  EXPECT_EQ(stories->GetStoryStage("story.mira_choice"), StoryStage::Success);
+  Click(Loc("mira_decides_3"));
+  ReadUntil([] { return Line() == "lens_home_1"; });
+}
+
+TEST_F(DialogPlay, CirclesOfBranchesAndOfMenusComeToAnEnd) {
+  StartFrom("preset.sandbox");
+  Ui()->Open<DialogPanel>({.CurrentLayer = Asset<DialogLayer>("fixture.menu.loop")});
+  WaitForLine("menu_odile");
+  EXPECT_FALSE(IsShown(Loc("ask_questions")));
+  Click(Loc("dialog_quit"));
+  Settle();
+
+  PlayScene("fixture.dialog.circle");
+  WaitUntil([] { return !IsTalking(); }, "the dialog to end");
+  EXPECT_EQ(log.Take("branches lead to each other"), 1);
+}
+
+TEST_F(DialogPlay, ALongRussianLineIsPagedWholeAtEitherEndOfTheFontSizes) {
+  const auto letters = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  StartFrom("preset.sandbox");
+  SetLanguage("russian");
+  std::vector<int> pageCounts;
+  for (const int size : {26, 44}) {
+    App()->Settings()->SetFontSize(size);
+    PlayScene("fixture.dialog.long");
+    WaitForLine("letter_tobias");
+    std::string read;
+    int pages = 0;
+    while (++pages < 20) {
+      Seconds(3);
+      read += TextOf("TextBox/Line");
+      Screenshot(Format("dialog.page.{}.{}", size, pages));
+      EXPECT_NE(IsShown("NextPage"), IsAsked()) << "the answers come with the last page";
+      if (IsAsked()) break;
+      Press(Key::Space);
+    }
+    EXPECT_EQ(letters(read), letters(Loc("letter_tobias")));
+    pageCounts.push_back(pages);
+    Press(Key::Digit1);
+    Settle();
+  }
+  EXPECT_GT(pageCounts[0], 1);
+  EXPECT_GT(pageCounts[1], pageCounts[0]);
+}
+
+TEST_F(DialogPlay, ASaveOfRemovedContentFallsBackOrCloses) {
+  struct Case {
+    const char* saved;
+    /// Empty when the panel must close.
+    const char* line;
+    std::vector<std::string> stage;
+  };
+  const Case cases[] = {
+      {R"({"ActiveDialogRef": "gone", "ActiveLayerRef": "menu.bram"})", "menu_bram", {"keeper", "bram*"}},
+      {R"({"ActiveDialogRef": "dialog.arrival", "BranchKey": "gone"})", "", {}},
+      {R"({"ActiveDialogRef": "dialog.arrival", "BranchKey": "sign", "PhraseIndex": 7})", "", {}},
+      {R"({"ActiveDialogRef": "dialog.arrival", "BranchKey": "sign", "ActiveCharacterRef": "gone",
+           "Speakers": [{"SpeakerGuid": "gone", "IsSpeak": true}, {"SpeakerGuid": "odile"}]})",
+       "arrival_6",
+       {"odile*"}},
+      {R"({"ActiveDialogRef": "gone"})", "", {}}};
+  StartFrom("preset.sandbox");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.saved);
+    const auto state = std::make_shared<DialogSaveState>();
+    Serializer::FromJsonOver(each.saved, *state);
+    state->LoadState(Game()).Forget();
+    Seconds(2);
+    ASSERT_EQ(IsTalking(), *each.line != 0);
+    EXPECT_EQ(Line(), each.line);
+    EXPECT_EQ(Stage(), each.stage);
+    if (IsTalking()) Ui()->Close<DialogPanel>();
+    Seconds(1);
+  }
+  EXPECT_EQ(log.Take("Loaded panel state is invalid"), 1);
+}
+
+struct Moment {
+  const char* name;
+  const char* line;
+  /// An answer that must be on offer, if any.
+  const char* answer;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
+class DialogSave : public DialogPlay, public testing::WithParamInterface<Moment> {
+ protected:
+  /// Set for the second process: the folder that the first one saved to.
+  static constexpr const char* kSavesVariable = "LANTERNKEEP_TEST_SAVES";
+
+  void LoadAndExpectTheMoment() {
+    const Ref<GameSave> before = Save();
+    Press(Key::F9);
+    WaitUntil([&] { return Save() != before && Game()->IsEnabled(); }, "the quick save to load");
+    WaitForLine(GetParam().line);
+    EXPECT_THAT(Stage(), ElementsAre("keeper", "odile*"));
+    EXPECT_EQ(IsAsked(), GetParam().answer != nullptr);
+    if (GetParam().answer) WaitUntilClickable(Loc(GetParam().answer));
+  }
+
+  void GoToTheMoment() {
+    StartFrom("preset.new_game");
+    TalkTo("odile");
+    if (Line() == GetParam().line) return;
+    Press(Key::Digit2);
+    WaitForLine("arrival_5");
+    if (Line() == GetParam().line) return;
+    Ui()->Close<DialogPanel>();
+    Settle();
+    TalkTo("odile");
+    Click(Loc("ask_questions"));
+  }
+
+  static void RunThisTestAgain() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    ChildProcess again({"env", Format("{}={}", kSavesVariable, Paths::PersistentData().string()),
+                        std::filesystem::read_symlink("/proc/self/exe"),
+                        Format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
+    while (!again.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_THAT(again.Output(), HasSubstr("[  PASSED  ] 1 test"));
+  }
+};
+
+TEST_P(DialogSave, ResumesThereAlsoInANewProcess) {
+  if (const char* saves = std::getenv(kSavesVariable)) {
+    using enum std::filesystem::copy_options;
+    std::filesystem::copy(saves, Paths::PersistentData(), recursive | overwrite_existing);
+    StartFrom("preset.sandbox");
+    LoadAndExpectTheMoment();
+    return;
+  }
+  GoToTheMoment();
+  WaitForLine(GetParam().line);
+  QuickSave();
+  LoadAndExpectTheMoment();
+  RunThisTestAgain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DialogSave,
+                         testing::Values(Moment{"OnAnswers", "arrival_1", "arrival_2"},
+                                         Moment{"OnAPhrase", "arrival_5", nullptr},
+                                         Moment{"InAMenu", "menu_odile_questions", "ask_about_warden"}));
+
+}  // namespace
+}  // namespace lk
