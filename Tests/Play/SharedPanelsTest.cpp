@@ -91,7 +91,6 @@ TEST_F(SharedPanels, ALongLetterIsPaged) {
 TEST_F(SharedPanels, TextEntryRefusesAnEmptyText) {
   Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
   Click("InputTextPanel/Apply");
-  Click("InputTextPanel/Field");
   Type(" Ясь");
   Screenshot("shell.text_entry");
   Press(Key::Enter);

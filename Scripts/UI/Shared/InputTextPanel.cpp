@@ -31,7 +31,12 @@ void InputTextPanel::OnSelect(const std::string& /*text*/) {
 }
 
 void InputTextPanel::Tick(float /*delta*/) {
-  if (_keyboard) _inputField->SetText(_keyboard->Text());
+  if (_keyboard) {
+    _inputField->SetText(_keyboard->Text());
+  } else if (!_inputField->IsFocused()) {
+    // The field cannot take the focus while the panel appears, and hovering the button takes it away.
+    _inputField->Focus();
+  }
 }
 
 void InputTextPanel::OnApply() {
