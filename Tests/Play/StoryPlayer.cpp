@@ -62,9 +62,10 @@ std::vector<Ref<TView>> StoryPlayer::Clickable() {
 }
 
 template <class TView>
-void StoryPlayer::ChooseFirstOr(Key key) {
+bool StoryPlayer::ChooseAny() {
   const auto choices = Clickable<TView>();
-  choices.empty() ? Press(key) : Click(choices.front());
+  if (!choices.empty()) Click(choices[_choices++ % choices.size()]);
+  return !choices.empty();
 }
 
 void StoryPlayer::Look(const std::string& screen) {
@@ -90,7 +91,7 @@ bool StoryPlayer::PlayScreen() {
   } else if (Shows<DialogPanel>()) {
     Talk();
   } else if (Shows<InteractableScenePanel>()) {
-    ChooseFirstOr<InteractableVariant>(Key::Space);
+    if (!ChooseAny<InteractableVariant>() && CanClick("NextArea")) Click("NextArea");
   } else if (Shows<PipeMiniGamePanel>()) {
     Solvers::WinWires(*this, *Ui());
   } else if (Shows<TubGamePanel>()) {
@@ -104,12 +105,13 @@ bool StoryPlayer::PlayScreen() {
   } else if (Shows<BuildingsPanel>()) {
     Click(Loc("building_workshop"));
   } else if (Shows<DifficultySelectPanel>()) {
+    Click("DifficultySelectPanel/Difficulty");
     Click(Loc("difficulty_stroll"));
     Click("Choose");
   } else if (Shows<ExpeditionPreparePanel>()) {
     PassPreparation();
   } else if (Shows<EventsPanel>()) {
-    ChooseFirstOr<JourneyEventAnswer>(Key::Space);
+    ChooseAny<JourneyEventAnswer>();
   } else if (Shows<CardSelectionPanel>()) {
     ChooseCards("Apply");
   } else if (Shows<EventCardRewardsPanel>() || Shows<RewardCardPanel>()) {
@@ -136,15 +138,17 @@ void StoryPlayer::Talk() {
   Click(quest != answers.end() ? *quest : isMenu ? answers.back() : answers.front());
 }
 
-// Every attack goes to the weakest enemy.
+// It attacks the weakest enemy, and lets Bram draw the blows.
 void StoryPlayer::Fight() {
   const Ref<BattleModel> battle = Run()->BattleCore();
   const Ref<BattleView> view = Expeditions()->GetBattleView();
   if (battle->IsEnd() || !view->Player().AllDone()) return;
-  for (const Ref<CardInHandUI>& entry : Clickable<CardInHandUI>()) {
+  const auto hand = Clickable<CardInHandUI>();
+  for (const Ref<CardInHandUI>& entry : std::views::reverse(hand)) {
     CardItem& card = *entry->GetCardItem();
     const bool isPlayable = battle->CurrentCreature()->GetPart<PlayerAI>()->CanPlay(card) && card.CanInvoke();
-    if (!isPlayable || card.PlayerItem()->GetCardType() != CardType::Attack) continue;
+    const bool isWanted = card.PlayerItem()->GetCardType() == CardType::Attack || card.Item().Guid() == "card.stand_firm";
+    if (!isPlayable || !isWanted) continue;
     const CreatureModel* weakest = std::ranges::min(card.GetPotentialTargets(), {}, &CreatureModel::HealthPercent);
     const Ref<SceneObject> body = view->GetViewByGuid(weakest->Guid())->Body()->Owner();
     Click(entry);

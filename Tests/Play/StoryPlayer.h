@@ -28,9 +28,11 @@ class StoryPlayer : public ExpeditionTest {
   void PackLoot();
   void ChooseCards(const char* button);
   template <class TView>
-  void ChooseFirstOr(Key key);
+  bool ChooseAny();
 
   std::set<std::string> _seen;
+  /// Choices are taken in turn, so that one which leads back to its question is not taken for ever.
+  size_t _choices = 0;
 };
 
 }  // namespace lk

@@ -24,7 +24,7 @@ class WholeStory : public StoryPlayer, public testing::WithParamInterface<const 
   /// Plays on until the game waits in a location or on the map.
   void PlayOn() {
     for (int moves = 0, quiet = 0; quiet < 4; ++moves) {
-      if (moves == 1000) WaitUntil([] { return false; }, "the screens to end", 0);
+      if (moves == 600) WaitUntil([] { return false; }, "the screens to end", 0);
       quiet = PlayScreen() ? 0 : quiet + 1;
     }
   }
@@ -105,13 +105,13 @@ TEST_P(WholeStory, LeadsFromTheFirstStartToTheEndScreen) {
   ASSERT_NO_FATAL_FAILURE(Do("task.workshop", [&] {
     Use("ToVault");
     Use("Buttons/Build");
-    Use("MiddleSlot");
+    Use("MiddleSlot/Pick");
   }));
   ASSERT_NO_FATAL_FAILURE(Do("task.rest", [&] { Use("Buttons/Sleep"); }));
   ASSERT_NO_FATAL_FAILURE(Do("task.path", [&] { Use("Odile"); }));
   ASSERT_NO_FATAL_FAILURE(Do("task.lens", [&] {
     Use("Buttons/Map");
-    Use("StoneRing");
+    Use("SetOff");
     WalkTheMoor();
   }));
   ASSERT_NO_FATAL_FAILURE(Do("task.light", [&] {
