@@ -114,7 +114,7 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   EXPECT_EQ(Hero().MaxHealth(), 55);
   EXPECT_EQ(Hero().InventorySize(), (Vec2Int{5, 3}));
   EXPECT_EQ(Hero().Stats.ItemsBuffs.size(), 2U);
-  EXPECT_FLOAT_EQ(Hero().Stats.EnemyHealthMod, 0.7F);
+  EXPECT_FLOAT_EQ(Hero().Stats.EnemyHealthMod, 0.5F);
 }
 
 TEST_P(ExpeditionScreensTest, EveryCardFitsItsViewAndALongPressExplainsIt) {

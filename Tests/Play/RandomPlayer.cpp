@@ -61,8 +61,8 @@ void RandomPlayer::Act() {
 }
 
 void RandomPlayer::PressAnyKey() {
-  constexpr std::array kKeys{Key::Space, Key::Space, Key::Enter, Key::Enter,      Key::Escape, Key::Up,
-                             Key::Down,  Key::Left,  Key::Right, Key::Digit1,     Key::Digit2, Key::M,
+  constexpr std::array kKeys{Key::Space, Key::Space, Key::Enter, Key::Enter,  Key::Escape, Key::Up,
+                             Key::Down,  Key::Left,  Key::Right, Key::Digit1, Key::Digit2, Key::M,
                              Key::J,     Key::W,     Key::D,     Key::Tab};
   const Key key = kKeys[_random.Next(0, std::ssize(kKeys))];
   _driver.KeyDown(key);

@@ -1,6 +1,7 @@
 #include "Tests/Play/StoryPlayer.h"
 
 #include "Engine/Core/TypeName.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
@@ -13,6 +14,7 @@
 #include "Scripts/GameSystems/Expeditions/Cards/CardSettings.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
 #include "Scripts/GameSystems/Expeditions/Visual/VisualCore.h"
+#include "Scripts/GameSystems/MiniGames/Match3/Match3Result.h"
 #include "Scripts/GameSystems/PathGame/PathGamePanel.h"
 #include "Scripts/GameSystems/TubGame/TubGamePanel.h"
 #include "Scripts/GameSystems/WiresGame/PipeMiniGamePanel.h"
@@ -42,8 +44,6 @@
 #include "Scripts/UI/Vault/BuildingsPanel.h"
 #include "Tests/Play/Match3Solver.h"
 #include "Tests/Play/PuzzleSolvers.h"
-#include "Scripts/GameSystems/MiniGames/Match3/Match3Result.h"
-#include "Engine/Physics/Collider.h"
 
 namespace lk {
 
@@ -147,7 +147,8 @@ void StoryPlayer::Fight() {
   for (const Ref<CardInHandUI>& entry : std::views::reverse(hand)) {
     CardItem& card = *entry->GetCardItem();
     const bool isPlayable = battle->CurrentCreature()->GetPart<PlayerAI>()->CanPlay(card) && card.CanInvoke();
-    const bool isWanted = card.PlayerItem()->GetCardType() == CardType::Attack || card.Item().Guid() == "card.stand_firm";
+    const bool isWanted =
+        card.PlayerItem()->GetCardType() == CardType::Attack || card.Item().Guid() == "card.stand_firm";
     if (!isPlayable || !isWanted) continue;
     const CreatureModel* weakest = std::ranges::min(card.GetPotentialTargets(), {}, &CreatureModel::HealthPercent);
     const Ref<SceneObject> body = view->GetViewByGuid(weakest->Guid())->Body()->Owner();

@@ -1,4 +1,5 @@
 #include "Engine/Platform/Files.h"
+#include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/GameSystems/Expeditions/Map/ExpeditionMapRoot.h"
@@ -10,7 +11,6 @@
 #include "Scripts/UI/Settings/SettingsPanel.h"
 #include "Tests/Play/OpenedSave.h"
 #include "Tests/Play/StoryPlayer.h"
-#include "Scripts/Cores/Localization/LocCore.h"
 
 namespace lk {
 
@@ -19,7 +19,9 @@ namespace {
 class WholeStory : public StoryPlayer, public testing::WithParamInterface<const char*> {
  protected:
   static std::string Location() { return Game()->GetPart<LocationManager>()->ActiveLocationGuid(); }
-  static StoryStage StageOf(const char* task) { return Game()->GetPart<StoryCore>()->GetTaskStage(Asset<StoryTask>(task)); }
+  static StoryStage StageOf(const char* task) {
+    return Game()->GetPart<StoryCore>()->GetTaskStage(Asset<StoryTask>(task));
+  }
 
   /// Plays on until the game waits in a location or on the map.
   void PlayOn() {
@@ -62,12 +64,13 @@ class WholeStory : public StoryPlayer, public testing::WithParamInterface<const 
   /// Leaving for the main menu builds the whole application anew.
   void SaveAndResume() {
     const std::string before = SaveByMenu();
+    const size_t autoSaves = SaveUtility::GetSaves(SaveType::Auto).size();
     Press(Key::Escape);
     Click("GameMenuPanel/MainMenu");
     Click("MessagePanel/Confirm");
-    Click("MainMenuPanel/Load");
-    Click("Slot1");
+    Click("MainMenuPanel/Continue");
     Settle();
+    EXPECT_EQ(SaveUtility::GetSaves(SaveType::Auto).size(), autoSaves);
     EXPECT_EQ(SaveByMenu(), before);
   }
 
@@ -121,7 +124,8 @@ TEST_P(WholeStory, LeadsFromTheFirstStartToTheEndScreen) {
   EXPECT_TRUE(Ui()->IsOpened<VersionEndPanel>());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, WholeStory, testing::Values("english", "russian"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(In, WholeStory, testing::Values("english", "russian"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 

@@ -10,17 +10,15 @@
 namespace lk {
 
 Task<> LocationManager::SwapOnMiniGame(CameraState cameraState, Callback<Task<>()> runAction) {
-  // A trip that a save resumes begins while the session is still starting, and saves once it runs.
+  // A trip that a save resumes begins while the session is still starting. A save made then would lack the run, and
+  // "continue" would prefer it to the one that has it.
   if (Origin()->IsEnabled()) Origin()->AutoSave();
   return BehindFader([=, this] { return HideLocation(cameraState, runAction); });
 }
 
 Task<> LocationManager::HideLocation(CameraState cameraState, Callback<Task<>()> runAction) {
   const Ref<GameCore> core = Origin();
-  if (!core->IsEnabled()) {
-    co_await WaitUntil([core] { return core->IsEnabled(); }, core->SessionToken());
-    core->AutoSave();
-  }
+  co_await WaitUntil([core] { return core->IsEnabled(); }, core->SessionToken());
   _activeLocation->DisablePart();
   GameCoreShortcuts::Camera(core)->SetState(cameraState);
   core->GetPart<MainHUD>()->SetVisible(false);
