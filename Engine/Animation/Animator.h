@@ -27,6 +27,17 @@ class Animator final : public Component {
   /// Stays set until a transition has used it.
   void SetTrigger(const std::string& name) { _triggers.Add(name); }
 
+  /// The first behaviour of that kind that any state lists, or none.
+  template <class T>
+  Ref<T> GetBehaviour() const {
+    for (const auto& [name, state] : _states) {
+      for (const Ref<StateBehaviour> behaviour : state.Behaviours) {
+        if (const Ref<T> found = behaviour.As<T>()) return found;
+      }
+    }
+    return {};
+  }
+
   /// Plays on by some seconds, as a frame does.
   void Advance(float seconds);
 

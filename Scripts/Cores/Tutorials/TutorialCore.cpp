@@ -16,13 +16,15 @@ void TutorialCore::SaveData::Describe(Fields& fields) {
 void TutorialCore::ShowTutor(const TutorialPanelData& data) {
   const bool canShow = !_disableTutorials && !data.Key.empty() && Origin()->IsEnabled() &&
                        !GameCoreShortcuts::UIRoot(Origin())->IsOpened<TutorialPanel>();
-  canShow&& _data.DoneTutors.Add(data.Key) ? Open(data) : data.OnClose();
+  if (canShow && _data.DoneTutors.Add(data.Key)) return Open(data);
+  data.OnClose();
 }
 
 void TutorialCore::ShowMiniGamesTutorial(const std::string& key, const TutorialPanelData& data) {
   const bool isNew = !_disableTutorials && !_data.MiniGames.Contains(key);
   if (isNew) _data.MiniGames.Add(key, true);
-  isNew&& Origin() -> IsEnabled() ? Open(data) : data.OnClose();
+  if (isNew && Origin()->IsEnabled()) return Open(data);
+  data.OnClose();
 }
 
 void TutorialCore::ShowTutorByRequest(const TutorialPanelData& data) {

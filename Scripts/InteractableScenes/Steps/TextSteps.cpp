@@ -27,7 +27,7 @@ Task<> TextTransitionItem::Play(InteractableScenePlayData data, CancellationToke
   for (const auto& [character, text] : _transitionPhrases) {
     if (text.empty()) continue;
     _nextPhrase = false;
-    if (character) SetSpeaker(data, *character);
+    if (character) SetSpeaker(data, character);
     data.TextField->ShowText(text);
     if (!std::exchange(isBoxShown, true)) co_await Tweens::Fade(data.DialogPartCanvas, 1, kFadeDuration).Await(token);
     co_await WaitUntilRead(data.TextField, token);
@@ -35,13 +35,14 @@ Task<> TextTransitionItem::Play(InteractableScenePlayData data, CancellationToke
   if (isBoxShown) co_await Tweens::Fade(data.DialogPartCanvas, 0, kFadeDuration).Await(token);
 }
 
-void TextTransitionItem::SetSpeaker(const InteractableScenePlayData& data, const CharacterSettings& character) {
-  const auto state = data.Core->GetPart<CharactersCore>()->GetCharacterStateOrDefault(character.Guid());
-  const bool isKnown = data.IsMemory || character.IsNameAlwaysKnow() || (state && state->IsKnowName());
-  data.SpeakerField->Owner().Parent()->SetActive(!character.HideSpeakerField());
-  data.SpeakerField->SetText(isKnown ? character.GetName(*data.Core) : std::string(kUnknownName));
-  data.SpeakerField->SetColor(character.NameColor());
-  data.TextField->SetTextColor(character.TextColor());
+void TextTransitionItem::SetSpeaker(const InteractableScenePlayData& data, const Asset<CharacterSettings>& character) {
+  // Asking for the state meets the character, as a line in a dialog does.
+  const bool isKnown = data.IsMemory || character->IsNameAlwaysKnow() ||
+                       data.Core->GetPart<CharactersCore>()->GetCharacterState(character)->IsKnowName();
+  data.SpeakerField->Owner().Parent()->SetActive(!character->HideSpeakerField());
+  data.SpeakerField->SetText(isKnown ? character->GetName(*data.Core) : std::string(kUnknownName));
+  data.SpeakerField->SetColor(character->NameColor());
+  data.TextField->SetTextColor(character->TextColor());
 }
 
 Task<> TextTransitionItem::WaitUntilRead(Ref<DialogTextField> textField, CancellationToken token) {

@@ -32,7 +32,7 @@ class TextTransitionItem final : public ATransitionItem {
  private:
   static constexpr float kFadeDuration = 0.3F;
 
-  static void SetSpeaker(const InteractableScenePlayData& data, const CharacterSettings& character);
+  static void SetSpeaker(const InteractableScenePlayData& data, const Asset<CharacterSettings>& character);
   Task<> WaitUntilRead(Ref<DialogTextField> textField, CancellationToken token);
 
   std::vector<InteractableScenePhrase> _transitionPhrases;

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -6,7 +7,9 @@
 #include "Scripts/Cores/Data/SerializableList.h"
 #include "Scripts/Framework/Components/AspectRatioManager.h"
 #include "Scripts/Framework/Components/FxTester.h"
+#include "Scripts/Framework/Components/LineDrawer.h"
 #include "Scripts/Framework/Components/MonoSingleton.h"
+#include "Scripts/Framework/Components/SMBProxy.h"
 #include "Scripts/Framework/Components/ShakeTransform.h"
 #include "Scripts/Framework/Components/SpriteAlphaGroup.h"
 #include "Scripts/Framework/Helpers/Cloning.h"
@@ -136,6 +139,28 @@ TEST_F(HelpersTest, TheBenchShowsTheHitWhenTheLastProjectileLands) {
   RunSeconds(0.2F);
   EXPECT_TRUE(root->Find("Hit")->IsActive());
   EXPECT_EQ(root->Find("Bolt")->Position(), (Vec2{3, 4}));
+}
+
+TEST_F(HelpersTest, AProxyReportsOnlyTheStateThatListsIt) {
+  const auto animator =
+      Make("Animator: {States: {idle: {}, wave: {Behaviours: [!SMBProxy {}]}}}")->GetComponent<Animator>();
+  std::string trail;
+  const Ref<SMBProxy> proxy = animator->GetBehaviour<SMBProxy>();
+  proxy->OnStateEnterEvent.Add(animator.Get(), [&](const AnimatorStateInfo&) { trail += "in "; });
+  proxy->OnStateExitEvent.Add(animator.Get(), [&](const AnimatorStateInfo&) { trail += "out "; });
+  for (const char* state : {"idle", "wave", "idle"}) animator->Play(state);
+  EXPECT_EQ(trail, "in out ");
+}
+
+TEST_F(HelpersTest, ADrawnLineReplacesWhateverItsRendererHeld) {
+  const auto object = Make("LineRenderer: {}\nLineDrawer: {_renderer: .}");
+  const auto line = object->GetComponent<LineRenderer>();
+  line->SetPointCount(5);
+  const Color red{1, 0, 0, 1};
+  object->GetComponent<LineDrawer>()->DrawLine({0, 1}, {2, 3}, red);
+  EXPECT_EQ(line->PointCount(), 2);
+  EXPECT_EQ(line->Point(1), (Vec2{2, 3}));
+  EXPECT_TRUE(line->StartColor() == red && line->EndColor() == red);
 }
 
 }  // namespace
