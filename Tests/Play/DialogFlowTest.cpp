@@ -103,14 +103,23 @@ TEST_F(DialogFlow, AnswersTakeNoKeysWhileHiddenOrCovered) {
   Hear("Which way?");
   Click("HideText");
   Press(Key::Digit1);
+  Press(Key::Down);
   EXPECT_FALSE(IsShown("Stay"));
   Click("DialogPanel/Next");
   Click("Controls/History");
   WaitForPanel<HistoryPanel>();
-  Press(Key::Digit1);
-  Press(Key::Escape);
+  for (const Key key : {Key::Digit1, Key::Down, Key::Enter, Key::Escape}) Press(key);
   Hear("Which way?");
   EXPECT_EQ(Answers(), Texts({"Left", "Locked", "Stay", "Leave"}));
+
+  // Nor does an answer that was selected before it was covered.
+  Press(Key::Down);
+  Ui()->Open<HistoryPanel>();
+  WaitForPanel<HistoryPanel>();
+  for (const Key key : {Key::Enter, Key::Escape}) Press(key);
+  Hear("Which way?");
+  for (const Key key : {Key::Down, Key::Enter}) Press(key);
+  Hear("Me too");
 }
 
 TEST_F(DialogFlow, AMenuComesBackAndItsDialogsStillReturnToIt) {

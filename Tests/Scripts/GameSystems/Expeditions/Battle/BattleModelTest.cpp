@@ -1,4 +1,5 @@
 #include "Engine/Core/Format.h"
+#include "Scripts/Framework/Values/ValueContainerExt.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/BaseAI.h"
 #include "Tests/Support/BattleTest.h"
 
@@ -131,6 +132,14 @@ TEST_F(BattleModelTest, ASingleAttackGoesForATauntThenTheHeroThenAnybody) {
   At(1).SetHealth(0);
   EndTurns(5);
   EXPECT_EQ(view.Take(), "-hero friend last friend last brute>friend friend");
+}
+
+TEST_F(BattleModelTest, AGlobalValueIsSharedByBothSidesOfABattle) {
+  Define("omens", "!ScriptableIntValue {_startValue: 2}");
+  Start();
+  const Asset<ScriptableIntValue> omens("omens");
+  GetGlobalValue(Hero(), omens).ChangeFlat(3);
+  EXPECT_EQ(GetGlobalValue(Foe(), omens).Value(), 5);
 }
 
 }  // namespace
