@@ -154,6 +154,15 @@ TEST_F(Shell, SlotsAreOverwrittenAndDeletedOnlyAfterAQuestion) {
   Click("Page2");
   Click("Page1");
   EXPECT_TRUE(IsShown("Slot1/Empty"));
+
+  // A folder renamed by hand is listed in the first free slot, and deleted from there.
+  const auto renamed = SaveUtility::GetSaveFolder(SaveType::GameSave) / "keepsake";
+  Files::WriteAtomic(renamed / "save.gsv", first);
+  Click("SavePanel/Close");
+  Click("GameMenuPanel/Save");
+  RightClick("Slot1");
+  Click("MessagePanel/Confirm");
+  EXPECT_FALSE(Files::IsFolder(renamed));
 }
 
 TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {

@@ -73,8 +73,8 @@ void SpecialSave(const GameSave& save, SaveType type) {
   WriteRecord(save, incoming);
   Files::CreateFolder(GetSaveFolder(type));
 
-  const Path overflow = RingSlot(type, kMaxSlots);
-  Files::Remove(overflow);
+  // The oldest save waits one place past the ring's end until the new one is in.
+  RemoveSaveGame(type, kMaxSlots, 0);
   for (int index = kMaxSlots; index > 0; --index) {
     if (const Path newer = RingSlot(type, index - 1); Files::IsFolder(newer)) Files::Move(newer, RingSlot(type, index));
   }
@@ -82,7 +82,7 @@ void SpecialSave(const GameSave& save, SaveType type) {
   CaptureThumbnail(RingSlot(type, 0));
 
   try {
-    Files::Remove(overflow);
+    RemoveSaveGame(type, kMaxSlots, 0);
   } catch (const FileError& error) {
     Log::Warning(error.what());  // The save is made; the next one tries again.
   }
@@ -132,7 +132,7 @@ std::shared_ptr<Sprite> GetSpriteByPath(const Path& path) {
 std::vector<GameSavePack> GetSaves(SaveType type) {
   std::vector<GameSavePack> packs;
   for (const Path& slot : Files::ListFolders(GetSaveFolder(type))) {
-    GameSavePack pack{GetSaveByPath(slot)};
+    GameSavePack pack{.Save = GetSaveByPath(slot), .Folder = slot};
     if (!pack.Save) continue;
     pack.ScreenCapture = GetSpriteByPath(slot);
     ParseIndexAndPage(slot, pack.Page, pack.Index);

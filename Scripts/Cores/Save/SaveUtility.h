@@ -25,6 +25,8 @@ struct GameSavePack {
   std::shared_ptr<Sprite> ScreenCapture;
   int Page = 0;
   int Index = -1;
+  /// Where it was found, which for a folder renamed by hand is not where its page and index point.
+  std::filesystem::path Folder;
 };
 
 /// The files of the persistent folder: save slots, the quick and auto rings, and the application's own files.

@@ -15,6 +15,7 @@
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Saves/SaveSlot.h"
 #include "Scripts/UI/Shared/MessagePanel.h"
+#include "Engine/Platform/Files.h"
 
 namespace lk {
 
@@ -88,7 +89,7 @@ void SavePanel::OnSelect(int index) {
 
 void SavePanel::OnDelete(int index) {
   Ask(_removeKey, [this, index] {
-    SaveUtility::RemoveSaveGame(_saveType, index, _activePage);
+    Files::Remove(_items[index]->Folder());
     std::erase_if(_baseSaves, [&](const GameSavePack& pack) { return pack.Save == _items[index]->Save(); });
     _items[index]->SetEmpty();
   });

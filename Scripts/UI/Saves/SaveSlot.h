@@ -21,6 +21,7 @@ class SaveSlot final : public Component {
   void SetEmpty() { Fill({}, false, _onSelect, _onDel); }
 
   const std::shared_ptr<GameSave>& Save() const { return _pack.Save; }
+  const std::filesystem::path& Folder() const { return _pack.Folder; }
   bool IsOldVersion() const;
 
   void Describe(Fields& fields) override;
