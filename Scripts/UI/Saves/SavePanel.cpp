@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Platform/FileDialog.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
@@ -15,7 +16,6 @@
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Saves/SaveSlot.h"
 #include "Scripts/UI/Shared/MessagePanel.h"
-#include "Engine/Platform/Files.h"
 
 namespace lk {
 
