@@ -4,11 +4,16 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Platform/MainLoop.h"
 
 namespace lk {
 
-EngineTest::EngineTest() { setenv("XDG_DATA_HOME", folder.Path().c_str(), 1); }
+EngineTest::EngineTest() {
+  setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+  // The same maps, boards and battles in every run, so that a failure can be repeated.
+  Random::Global() = Random(1);
+}
 
 void EngineTest::TearDown() { MainLoop::Shutdown(); }
 
