@@ -1,7 +1,5 @@
 #include <cstdlib>
-#include <thread>
 
-#include "Engine/Platform/ChildProcess.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
@@ -288,9 +286,6 @@ void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 class DialogSave : public DialogPlay, public testing::WithParamInterface<Moment> {
  protected:
-  /// Set for the second process: the folder that the first one saved to.
-  static constexpr const char* kSavesVariable = "LANTERNKEEP_TEST_SAVES";
-
   void LoadAndExpectTheMoment() {
     const Ref<GameSave> before = Save();
     Press(Key::F9);
@@ -313,21 +308,10 @@ class DialogSave : public DialogPlay, public testing::WithParamInterface<Moment>
     TalkTo("odile");
     Click(Loc("ask_questions"));
   }
-
-  static void RunThisTestAgain() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    ChildProcess again({"env", Format("{}={}", kSavesVariable, Paths::PersistentData().string()),
-                        std::filesystem::read_symlink("/proc/self/exe"),
-                        Format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
-    while (!again.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_THAT(again.Output(), HasSubstr("[  PASSED  ] 1 test"));
-  }
 };
 
 TEST_P(DialogSave, ResumesThereAlsoInANewProcess) {
-  if (const char* saves = std::getenv(kSavesVariable)) {
-    using enum std::filesystem::copy_options;
-    std::filesystem::copy(saves, Paths::PersistentData(), recursive | overwrite_existing);
+  if (TakeOverFromFirstProcess()) {
     StartFrom("preset.sandbox");
     LoadAndExpectTheMoment();
     return;
@@ -336,7 +320,7 @@ TEST_P(DialogSave, ResumesThereAlsoInANewProcess) {
   WaitForLine(GetParam().line);
   QuickSave();
   LoadAndExpectTheMoment();
-  RunThisTestAgain();
+  RunAgainInANewProcess();
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DialogSave,

@@ -1,13 +1,10 @@
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "Engine/Core/Format.h"
-#include "Engine/Platform/ChildProcess.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Game/IGameAction.h"
@@ -127,12 +124,11 @@ TEST_F(ExpeditionJourneyTest, ABattleThatAnEventStartsCanBeLostWithEverythingCar
   EXPECT_EQ(Held("resource.timber"), 50);
 }
 
-// The test starts itself again, and the second process finds in its environment the save and what is to happen.
+// The test starts itself again, and the second process finds in its environment what is to happen.
 TEST_F(ExpeditionJourneyTest, ARunLoadedInANewProcessGoesOnLikeOneThatWasNeverSaved) {
-  if (const char* saves = std::getenv("LK_TEST_SAVES")) {
-    const std::filesystem::path own = SaveUtility::GetSaveFolder(SaveType::Quick);
-    std::filesystem::create_directories(own);
-    std::filesystem::copy(saves, own, std::filesystem::copy_options::recursive);
+  if (TakeOverFromFirstProcess()) {
+    // Nothing may depend on both processes drawing the same unseeded numbers.
+    Random::Global() = Random(2);
     StartFrom("preset.sandbox");
     QuickLoad();
     EXPECT_EQ(WalkOn(), std::getenv("LK_TEST_STORY"));
@@ -149,14 +145,7 @@ TEST_F(ExpeditionJourneyTest, ARunLoadedInANewProcessGoesOnLikeOneThatWasNeverSa
   Run()->GetRandom().Next();
   QuickSave();
   setenv("LK_TEST_STORY", WalkOn().c_str(), 1);
-  setenv("LK_TEST_SAVES", SaveUtility::GetSaveFolder(SaveType::Quick).c_str(), 1);
-
-  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  ChildProcess again({std::filesystem::read_symlink("/proc/self/exe"),
-                      Format("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
-  std::optional<int> exitCode;
-  while (!(exitCode = again.Poll())) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(exitCode, 0) << again.Output();
+  RunAgainInANewProcess();
 }
 
 TEST_F(ExpeditionJourneyTest, OnlyCompanionsWhoWereMetCanComeAndTheChoiceIsRemembered) {

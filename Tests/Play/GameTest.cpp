@@ -1,6 +1,10 @@
 #include "Tests/Play/GameTest.h"
 
+#include <thread>
+
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Platform/ChildProcess.h"
+#include "Engine/Platform/Paths.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
@@ -13,6 +17,30 @@
 #include "Scripts/UI/Shared/MessagePanel.h"
 
 namespace lk {
+
+namespace {
+
+/// Set for the second process: the folder that the first one saved to.
+constexpr const char* kSavesVariable = "LANTERNKEEP_TEST_SAVES";
+
+}  // namespace
+
+void GameTest::RunAgainInANewProcess() {
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  ChildProcess again({"env", Format("{}={}", kSavesVariable, Paths::PersistentData().string()),
+                      std::filesystem::read_symlink("/proc/self/exe"),
+                      Format("--gtest_filter={}.{}", test->test_suite_name(), test->name())});
+  while (!again.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(again.Poll(), 0);
+  EXPECT_THAT(again.Output(), testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+bool GameTest::TakeOverFromFirstProcess() {
+  using enum std::filesystem::copy_options;
+  const char* saves = std::getenv(kSavesVariable);
+  if (saves) std::filesystem::copy(saves, Paths::PersistentData(), recursive | overwrite_existing);
+  return saves != nullptr;
+}
 
 Ref<MainCore> GameTest::App() { return SceneGraph::MainScene().GetComponentInChildren<MainCore>(); }
 

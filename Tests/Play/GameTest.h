@@ -31,6 +31,11 @@ class GameTest : public PlayTest {
   /// "english" or "russian".
   void SetLanguage(const std::string& language);
 
+  /// Starts this test again in a process of its own, and fails if it fails there.
+  static void RunAgainInANewProcess();
+  /// Tells whether this is that second process, and if so takes over the first one's files.
+  static bool TakeOverFromFirstProcess();
+
   static Ref<MainCore> App();
   static Ref<GameCore> Game() { return App()->GetPart<GameCore>(); }
   static Ref<UIRoot> Ui() { return App()->GetPart<UIRoot>(); }

@@ -99,7 +99,23 @@ TEST_F(Locations, TheVaultIsBlockedUntilTheStoryClearsIt) {
   EXPECT_FALSE(IsShown("ToVault"));
 }
 
-TEST_F(Locations, WhatWasUsedAndBuiltIsAsItWasLeftAfterALoad) {
+TEST_F(Locations, WhatWasUsedAndBuiltIsAsItWasLeftInANewProcess) {
+  if (TakeOverFromFirstProcess()) {
+    StartToMenu();
+    Click("MainMenuPanel/Continue");
+    Settle();
+    EXPECT_EQ(Where(), "location.vault");
+    EXPECT_FALSE(Ui()->IsAnyOpen()) << "the trigger fired again";
+    EXPECT_EQ(Held("resource.oil"), 55);
+    EXPECT_TRUE(IsShown("WestSlot/Workshop"));
+    EXPECT_TRUE(IsShown("EastSlot/OilPress"));
+    EXPECT_FALSE(IsShown("Jar"));
+    EXPECT_EQ(Game()->GetPart<VaultCore>()->Blueprints(), std::vector{Asset<BuildingSettings>("building.archive")});
+    GoTo("location.room");
+    EXPECT_FALSE(IsShown("Tin"));
+    return;
+  }
+
   StartFrom("preset.sandbox");
   WalkThrough("ToRoom", "location.room");
   Click("Tin");
@@ -126,14 +142,8 @@ TEST_F(Locations, WhatWasUsedAndBuiltIsAsItWasLeftAfterALoad) {
   ReadDialog();
   EXPECT_EQ(Held("resource.oil"), 55);
   Click("LeaveRoom");
-
-  RestartAndContinue();
-  EXPECT_TRUE(IsShown("WestSlot/Workshop"));
-  EXPECT_TRUE(IsShown("EastSlot/OilPress"));
-  EXPECT_FALSE(IsShown("Jar"));
-  EXPECT_EQ(Game()->GetPart<VaultCore>()->Blueprints(), std::vector{Asset<BuildingSettings>("building.archive")});
-  GoTo("location.room");
-  EXPECT_FALSE(IsShown("Tin"));
+  Game()->AutoSave();
+  RunAgainInANewProcess();
 }
 
 TEST_F(Locations, TheCancelKeyStepsBackInTheVaultBeforeItOpensTheMenu) {
