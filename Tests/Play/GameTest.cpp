@@ -1,5 +1,6 @@
 #include "Tests/Play/GameTest.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "Engine/Assets/Catalog.h"
@@ -36,10 +37,21 @@ void GameTest::RunAgainInANewProcess() {
 }
 
 bool GameTest::TakeOverFromFirstProcess() {
-  using enum std::filesystem::copy_options;
+  namespace fs = std::filesystem;
   const char* saves = std::getenv(kSavesVariable);
-  if (saves) std::filesystem::copy(saves, Paths::PersistentData(), recursive | overwrite_existing);
-  return saves != nullptr;
+  if (!saves) return false;
+  // Continue picks the newest save by its time, so the copies keep their originals' times.
+  const fs::path from(saves);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path to = Paths::PersistentData() / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(to);
+    } else {
+      fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+      fs::last_write_time(to, entry.last_write_time());
+    }
+  }
+  return true;
 }
 
 Ref<MainCore> GameTest::App() { return SceneGraph::MainScene().GetComponentInChildren<MainCore>(); }
