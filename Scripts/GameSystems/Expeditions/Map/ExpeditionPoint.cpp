@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
@@ -33,20 +34,22 @@ void ExpeditionPoint::OnEnabled() { _button->OnClickEvent.Add(this, &ExpeditionP
 
 void ExpeditionPoint::OnDisabled() { _button->OnClickEvent.RemoveAll(this); }
 
-void ExpeditionPoint::Generate(Random& random, const OnClick& onClick) {
-  Points path;
-  Points done;
-  GenerateFrom(random, onClick, path, done);
+void ExpeditionPoint::Generate(Random& random, const OnClick& onClick) { GenerateFrom(random, onClick, NewWalk()); }
+
+ExpeditionPoint::Walk ExpeditionPoint::NewWalk() {
+  static Walk walks = 0;
+  return ++walks;
 }
 
-void ExpeditionPoint::GenerateFrom(Random& random, const OnClick& onClick, Points& path, Points& done) {
-  if (done.contains(this)) return;
-  if (!path.insert(this).second) throw DataError(Format("{}: the map's paths run in a circle", DebugName()));
+void ExpeditionPoint::GenerateFrom(Random& random, const OnClick& onClick, Walk walk) {
+  if (_visitedIn == walk) return;
+  if (_isOnPath) throw DataError(Format("{}: the map's paths run in a circle", DebugName()));
+  _isOnPath = true;
+  const ScopeExit leave([this] { _isOnPath = false; });
   _onClick = onClick;
   if (!_event) DrawEvent(random);
-  for (const Ref<ExpeditionPoint>& next : _nextPoints) next->GenerateFrom(random, onClick, path, done);
-  path.erase(this);
-  done.insert(this);
+  for (const Ref<ExpeditionPoint>& next : _nextPoints) next->GenerateFrom(random, onClick, walk);
+  _visitedIn = walk;
 }
 
 void ExpeditionPoint::DrawEvent(Random& random) {
@@ -60,15 +63,15 @@ void ExpeditionPoint::SetState(PointState state) {
     ShowState(state);
     return;
   }
-  Points done;
-  SpreadState(state, done);
+  SpreadState(state, NewWalk());
 }
 
-void ExpeditionPoint::SpreadState(PointState state, Points& done) {
+void ExpeditionPoint::SpreadState(PointState state, Walk walk) {
   // Of several paths to a point the last one decides, so they are walked backwards and each point only once.
-  if (!done.insert(this).second) return;
+  if (_visitedIn == walk) return;
+  _visitedIn = walk;
   ShowState(state);
-  for (const Transition& line : std::views::reverse(_transitions)) line._point->SpreadState(StateBeyond(state), done);
+  for (const Transition& line : std::views::reverse(_transitions)) line._point->SpreadState(StateBeyond(state), walk);
 }
 
 void ExpeditionPoint::ShowState(PointState state) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
@@ -61,16 +61,18 @@ class ExpeditionPoint final : public Component {
     Ref<ExpeditionPoint> _point;
     Ref<ExpeditionTransition> _transition;
   };
-  using Points = std::unordered_set<const ExpeditionPoint*>;
+  /// A walk over the map stamps each point it has finished with, so that a point is visited once per walk.
+  using Walk = std::uint64_t;
 
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnButtonClick() { _onClick(this); }
 
-  void GenerateFrom(Random& random, const OnClick& onClick, Points& path, Points& done);
+  static Walk NewWalk();
+  void GenerateFrom(Random& random, const OnClick& onClick, Walk walk);
   void DrawEvent(Random& random);
-  void SpreadState(PointState state, Points& done);
+  void SpreadState(PointState state, Walk walk);
   void ShowState(PointState state);
 
   std::string _pointGuid;
@@ -87,6 +89,8 @@ class ExpeditionPoint final : public Component {
   OnClick _onClick;
   std::shared_ptr<IExpeditionEvent> _event;
   PointState _state = PointState::Default;
+  Walk _visitedIn = 0;
+  bool _isOnPath = false;
 };
 
 }  // namespace lk
