@@ -129,10 +129,14 @@ TEST_P(ExpeditionScreensTest, EveryCardFitsItsViewAndALongPressExplainsIt) {
   for (const auto& view : views) view->OnPointerEnter({});
   Shot("deck");
 
-  Hold(views[1], 0.3F);
+  // The ember toss names a buff, which the panel explains below the card.
+  const auto emberToss =
+      *std::ranges::find(views, "card_ember_toss", [](const auto& view) { return view->Item().Info->NameKey; });
+  Hold(emberToss, 0.3F);
   EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
-  MouseDown(views[1]);
+  MouseDown(emberToss);
   WaitForPanel<CardInfoPanel>();
+  WaitFor(Loc("buff_glimmer_text"));
   Shot("card_info");
   MouseUp();
   EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
