@@ -180,6 +180,15 @@ TEST_P(ExpeditionScreensTest, TheDeckBuilderKeepsToSizeAndBudget) {
   Click("Done");
   ASSERT_EQ(state->Deck.size(), 2U);
   EXPECT_EQ(state->Deck[0]->GetAsset(), flare);
+
+  // Opened again, it starts afresh rather than on top of what it showed.
+  WaitUntil([] { return !Ui()->IsOpened<DeckCreatorPanel>(); });
+  Frames(30);
+  Ui()->Open<DeckCreatorPanel>({.PlayerState = state});
+  EXPECT_EQ((ViewsIn<CardUIItem, DeckCreatorPanel>().size()), 3U);
+  EXPECT_FALSE(CanClick("Done"));
+  Click(ViewsIn<CardUIItem, DeckCreatorPanel>()[0]);
+  EXPECT_EQ((ViewsIn<CardUIItem, DeckCreatorPanel>().size()), 4U) << "the three known cards and one in the deck";
 }
 
 TEST_P(ExpeditionScreensTest, TheResultScreenBringsTheSumHome) {
