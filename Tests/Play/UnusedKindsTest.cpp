@@ -12,6 +12,9 @@
 #include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Game/IGameCondition.h"
 #include "Scripts/Cores/Localization/LocCore.h"
+#include "Scripts/Cores/Save/GamePreset.h"
+#include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Framework/Tags/ScriptableTag.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
@@ -102,6 +105,18 @@ TEST_F(UnusedKinds, ATagsIconNamesItsTagUnderThePointerAndHidesWithoutOne) {
   tag->Fill(nullptr, LocCore::Current());
   EXPECT_FALSE(icon->IsActive());
   WaitUntilGone(Loc("element_light"));
+}
+
+TEST_F(UnusedKinds, APresetCanStartTheStoryWithTagsAndWords) {
+  StartFrom("preset.sandbox");
+  const auto preset = Author<GamePreset>(R"(!GamePreset
+_startPoint: location.yard
+_tags: [{_tag: tag.leader, _value: 2}, {_tag: tag.leader}, {_tag: tag.achiever}]
+_specialWords: [{Key: "[hero_name]", Value: Nell}])");
+  GameSave save(*preset);
+  EXPECT_EQ(save.Tags().GetTagValue(Asset<ScriptableTag>("tag.leader")), 3) << "a tag listed twice gets the sum";
+  EXPECT_EQ(save.Tags().GetTagValue(Asset<ScriptableTag>("tag.achiever")), 1);
+  EXPECT_EQ(save.GetSpecialWord("[hero_name]"), "Nell");
 }
 
 TEST_F(UnusedKinds, TheCheatKeyStrikesOnlyInADevelopmentBuild) {
