@@ -230,6 +230,22 @@ TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPla
   EXPECT_FLOAT_EQ(ViewOf(Enemy(0)).Owner().LocalPosition().x, 1.4F) << "the row closes ranks";
 }
 
+TEST_F(BattlePlayTest, TheTurnMarkBobsOverTheCreatureWhoseTurnItIsAlone) {
+  Fight("battle.crow");
+  for (const auto& creature : Model().Enemies())
+    EXPECT_FALSE(ViewOf(*creature).Owner().Find("Head/TurnMark/Arrow")->IsActiveInScene());
+  const SceneObject& mark = *ViewOf(Current()).Owner().Find("Head/TurnMark");
+  ASSERT_TRUE(mark.Find("Arrow")->IsActiveInScene());
+  float low = mark.LocalPosition().y;
+  float high = low;
+  for (int frame = 0; frame < 60; ++frame) {
+    Seconds(0.05F);
+    low = std::min(low, mark.LocalPosition().y);
+    high = std::max(high, mark.LocalPosition().y);
+  }
+  EXPECT_NEAR(high - low, 0.16F, 0.02F) << "up and down by its offset, over and over";
+}
+
 TEST_F(BattlePlayTest, IntentionsAndBuffsExplainThemselves) {
   Fight("battle.reeds",
         {"card.hot_tea", "card.first_light", "card.bramble_coat", "card.lucky_match", "card.steady_flame"}, "russian");

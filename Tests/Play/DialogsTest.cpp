@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "Engine/Platform/Clipboard.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
@@ -120,8 +121,13 @@ TEST_F(DialogPlay, SkippingStopsAtAnswersAndTheHistoryKeepsWhatWasSkipped) {
 TEST_F(DialogPlay, MenusNestForgetSingleTalksAndChargeForQuests) {
   StartFrom("preset.sandbox");
   TalkTo("odile");
+  // The info key names what is on screen, for whoever reports a mistake in it.
+  Press(Key::F3);
+  EXPECT_EQ(Clipboard::Text(), "menu.odile");
   Click(Loc("ask_questions"));
   Choose("ask_about_tobias");
+  Press(Key::F3);
+  EXPECT_EQ(Clipboard::Text(), "dialog.about_tobias");
   ReadTo("ask_about_warden");
   EXPECT_FALSE(IsShown(Loc("ask_about_tobias")));
   Press(Key::Escape);

@@ -129,10 +129,14 @@ TEST_P(ExpeditionScreensTest, EveryCardFitsItsViewAndALongPressExplainsIt) {
   for (const auto& view : views) view->OnPointerEnter({});
   Shot("deck");
 
-  Hold(views[1], 0.3F);
+  // The ember toss names a buff, which the panel explains below the card.
+  const auto emberToss =
+      *std::ranges::find(views, "card_ember_toss", [](const auto& view) { return view->Item().Info->NameKey; });
+  Hold(emberToss, 0.3F);
   EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
-  MouseDown(views[1]);
+  MouseDown(emberToss);
   WaitForPanel<CardInfoPanel>();
+  WaitFor(Loc("buff_glimmer_text"));
   Shot("card_info");
   MouseUp();
   EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
@@ -176,6 +180,15 @@ TEST_P(ExpeditionScreensTest, TheDeckBuilderKeepsToSizeAndBudget) {
   Click("Done");
   ASSERT_EQ(state->Deck.size(), 2U);
   EXPECT_EQ(state->Deck[0]->GetAsset(), flare);
+
+  // Opened again, it starts afresh rather than on top of what it showed.
+  WaitUntil([] { return !Ui()->IsOpened<DeckCreatorPanel>(); });
+  Frames(30);
+  Ui()->Open<DeckCreatorPanel>({.PlayerState = state});
+  EXPECT_EQ((ViewsIn<CardUIItem, DeckCreatorPanel>().size()), 3U);
+  EXPECT_FALSE(CanClick("Done"));
+  Click(ViewsIn<CardUIItem, DeckCreatorPanel>()[0]);
+  EXPECT_EQ((ViewsIn<CardUIItem, DeckCreatorPanel>().size()), 4U) << "the three known cards and one in the deck";
 }
 
 TEST_P(ExpeditionScreensTest, TheResultScreenBringsTheSumHome) {

@@ -1,5 +1,6 @@
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
@@ -9,6 +10,7 @@
 #include "Scripts/InteractableScenes/View/FullscreenDialog.h"
 #include "Scripts/UI/Credits/VersionEndPanel.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
+#include "Scripts/UI/InteractableScenes/InteractableScenePanel.h"
 #include "Scripts/UI/Memory/MemoryPanel.h"
 #include "Scripts/UI/Shared/InputTextPanel.h"
 #include "Tests/Play/Match3Solver.h"
@@ -174,6 +176,33 @@ TEST_F(InteractableScenes, AClickIsDroppedJustAfterAStepIsReachedAndClosingCance
   Ui()->CloseAll();
   Seconds(2);
   EXPECT_EQ(Held("resource.coin"), 51);
+}
+
+TEST_F(InteractableScenes, ASceneThatClosesWithoutTheFaderFadesItselfAndGoesOnAtOnce) {
+  StartFrom("preset.sandbox");
+  PlayScene("fixture.scene.quiet");
+  WaitUntil(IsInScene);
+  const CanvasGroup& group = *Ui()->GetPart<InteractableScenePanel>()->Owner().GetComponent<CanvasGroup>();
+  Seconds(0.5F);
+  Press(Key::Enter);
+  float lowest = 1;
+  bool curtain = false;
+  for (int frame = 0; frame < 15; ++frame) {
+    Frames();
+    lowest = std::min(lowest, group.Alpha());
+    curtain = curtain || IsShown("Fader/Curtain");
+  }
+  EXPECT_GT(lowest, 0) << "halfway through its fade";
+  EXPECT_LT(lowest, 1);
+  Seconds(0.3F);
+  EXPECT_FALSE(curtain || IsShown("Fader/Curtain"));
+  EXPECT_EQ(Held("resource.coin"), 51);
+  EXPECT_TRUE(IsInScene()) << "the next scene";
+  EXPECT_EQ(group.Alpha(), 1);
+  Seconds(0.5F);
+  Press(Key::Enter);
+  Frames(2);
+  EXPECT_EQ(Held("resource.coin"), 52);
 }
 
 TEST_F(InteractableScenes, FramesAndComicsReportTheirEnd) {

@@ -7,6 +7,7 @@
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
 #include "Scripts/UI/Credits/CreditsPanel.h"
 #include "Scripts/UI/Credits/VersionsWidget.h"
+#include "Scripts/UI/Dialogs/DialogTextField.h"
 #include "Scripts/UI/HUD/MainHUD.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Menu/MainMenuPanel.h"
@@ -61,6 +62,8 @@ TEST_F(Shell, SettingsActAtOnceAndOutlastTheGame) {
   Screenshot("shell.settings.english");
   Click("GamePage/Music/Slider");
   EXPECT_EQ(App()->Settings()->MusicVolume(), 50);
+  Click("GamePage/Censored");
+  EXPECT_TRUE(App()->Settings()->IsCensored());
   Click("GamePage/Language");
   Click("Русский");
   WaitFor("Настройки");
@@ -69,6 +72,10 @@ TEST_F(Shell, SettingsActAtOnceAndOutlastTheGame) {
   Click("TextTab");
   Click("TextPage/FontSize/Slider");
   Screenshot("shell.settings_text.russian");
+  const DialogTextField& sample = Get<DialogTextField>("TextPage/Sample");
+  WaitUntil([&] { return sample.IsEnd(); }, "the sample's end");
+  Click("TrySample");
+  EXPECT_FALSE(sample.IsEnd()) << "the sample begins again";
   Press(Key::Escape);
   Seconds(0.3F);
 
@@ -76,6 +83,7 @@ TEST_F(Shell, SettingsActAtOnceAndOutlastTheGame) {
   WaitFor("Новая игра");
   EXPECT_EQ(App()->Settings()->MusicVolume(), 50);
   EXPECT_EQ(App()->Settings()->FontSize(), 35);
+  EXPECT_TRUE(App()->Settings()->IsCensored());
 }
 
 TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {

@@ -8,17 +8,23 @@
 #include "Engine/Platform/SystemInfo.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/UI/Image.h"
 #include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Game/IGameCondition.h"
 #include "Scripts/Cores/Localization/LocCore.h"
+#include "Scripts/Cores/Save/GamePreset.h"
+#include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Framework/Tags/ScriptableTag.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
+#include "Scripts/GameSystems/Expeditions/Cards/GameTag.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/ProgressionEffects.h"
 #include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
+#include "Scripts/UI/Expeditions/Cards/GameTagUI.h"
 #include "Tests/Play/ExpeditionTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
 
@@ -80,6 +86,37 @@ TEST_F(UnusedKinds, AMapsLayoutLinesAreHiddenInPlay) {
   StartFrom("preset.sandbox");
   const auto line = Instantiate(*Template<SceneObject>("fixture.map.line"));
   EXPECT_FALSE(line->GetComponent<SpriteRenderer>()->IsComponentEnabled());
+}
+
+TEST_F(UnusedKinds, ATagsIconNamesItsTagUnderThePointerAndHidesWithoutOne) {
+  StartFrom("preset.sandbox");
+  const Asset<GameTag> light("element.light");
+  const Ref<SceneObject> icon = Instantiate(*Template<SceneObject>("card.tag"), Find("MainHUD"));
+  const auto tag = icon->GetComponent<GameTagUI>();
+  tag->Fill(light, LocCore::Current());
+  EXPECT_EQ(icon->GetComponent<Image>()->GetSprite(), light->Icon());
+  Hover(icon);
+  WaitFor(Loc("element_light"));
+  Hover(Vec2{0, 0});
+  WaitUntilGone(Loc("element_light"));
+
+  Hover(icon);
+  WaitFor(Loc("element_light"));
+  tag->Fill(nullptr, LocCore::Current());
+  EXPECT_FALSE(icon->IsActive());
+  WaitUntilGone(Loc("element_light"));
+}
+
+TEST_F(UnusedKinds, APresetCanStartTheStoryWithTagsAndWords) {
+  StartFrom("preset.sandbox");
+  const auto preset = Author<GamePreset>(R"(!GamePreset
+_startPoint: location.yard
+_tags: [{_tag: tag.leader, _value: 2}, {_tag: tag.leader}, {_tag: tag.achiever}]
+_specialWords: [{Key: "[hero_name]", Value: Nell}])");
+  GameSave save(*preset);
+  EXPECT_EQ(save.Tags().GetTagValue(Asset<ScriptableTag>("tag.leader")), 3) << "a tag listed twice gets the sum";
+  EXPECT_EQ(save.Tags().GetTagValue(Asset<ScriptableTag>("tag.achiever")), 1);
+  EXPECT_EQ(save.GetSpecialWord("[hero_name]"), "Nell");
 }
 
 TEST_F(UnusedKinds, TheCheatKeyStrikesOnlyInADevelopmentBuild) {
