@@ -8,12 +8,16 @@
 #include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Resources/ItemSettings.h"
 #include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/GameSystems/Expeditions/Cards/CardEntity.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
 #include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
 #include "Scripts/GameSystems/Expeditions/Model/PlayerState.h"
+#include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
+#include "Scripts/UI/Expeditions/Cards/CardAdapter.h"
 #include "Scripts/UI/Expeditions/Cards/CardSelectionPanel.h"
+#include "Scripts/UI/Expeditions/Cards/CardUIItem.h"
 #include "Scripts/UI/Expeditions/Events/EventsPanel.h"
 #include "Scripts/UI/Expeditions/Prepare/ExpeditionPreparePanel.h"
 #include "Tests/Play/ExpeditionTest.h"
@@ -144,6 +148,45 @@ TEST_F(ExpeditionRunTest, AnExpeditionThatCannotBeCancelledKeepsItsScreenOpen) {
   TryToEscape();
   PassPreparation();
   EXPECT_FLOAT_EQ(Hero().Stats.EnemyHealthMod, 1.4F);
+}
+
+// No content lets the hero fall on the map itself, so the run's view side is told directly.
+TEST_F(ExpeditionRunTest, ADeathOnTheMapCanOnlyBeConfirmedAndLosesTheRun) {
+  SetOut();
+  StripTheCart();
+  Run()->GetViewProvider()->OnDie();
+  WaitFor(Loc("ask_journey_lost"));
+  EXPECT_FALSE(IsShown("MessagePanel/Cancel"));
+  TryToEscape();
+  EXPECT_TRUE(IsShown(Loc("ask_journey_lost")));
+  Click("MessagePanel/Confirm");
+  WaitForHome();
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(Expeditions()->IsHaveSavedJourney());
+  EXPECT_EQ(Held("resource.timber"), 50);
+}
+
+TEST_F(ExpeditionRunTest, TheMapsCardChoiceOffersWhatItIsGivenAndAnswersOnce) {
+  SetOut();
+  int cancels = 0;
+  std::vector<CardAdapters> chosen;
+  Run()->GetViewProvider()->CardSelection(
+      {.SelectionReason = SelectionReason::Deck,
+       .Count = 1,
+       .Logic = CardSelectionLogic::SelectionCount,
+       .Cards = CardAdapter::Of(Hero().EquipAbilities),
+       .SelectCallback = [&](const CardAdapters& cards) { chosen.push_back(cards); },
+       .CancelCallback = [&] { ++cancels; }});
+  const auto offered = ViewsIn<CardUIItem, CardSelectionPanel>();
+  ASSERT_EQ(offered.size(), Hero().EquipAbilities.size());
+  EXPECT_FALSE(IsShown("Cancel"));
+  Click(offered[1]);
+  Click("Apply");
+  EXPECT_FALSE(Ui()->IsOpened<CardSelectionPanel>());
+  ASSERT_EQ(chosen.size(), 1U);
+  ASSERT_EQ(chosen[0].size(), 1U);
+  EXPECT_EQ(chosen[0][0]->OriginAs<CardEntity>(), offered[1]->Item().Info->OriginAs<CardEntity>());
+  EXPECT_EQ(cancels, 0);
 }
 
 }  // namespace
