@@ -245,6 +245,10 @@ TEST_P(ExpeditionScreensTest, ALockedTabOpensWithItsPartAndItsWidgetsAnswer) {
   EXPECT_TRUE(IsShown("50/6") && IsShown("50/2"));
   Click(offer->Owner().Find("Buy"));
   EXPECT_EQ(clicks, 3);
+  offer->Clear();
+  EXPECT_FALSE(offer->CurrentItem());
+  EXPECT_FALSE(IsShown("50/6") || IsShown("50/2"));
+  EXPECT_FALSE(CanClick(offer->Owner().Find("Buy")));
 }
 
 TEST(SpellBookUIItemTest, TheBadgeHasTwoLetters) {
