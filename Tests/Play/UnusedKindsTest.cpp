@@ -24,6 +24,10 @@
 #include "Scripts/GameSystems/Expeditions/Equipment/ProgressionEffects.h"
 #include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
+#include "Scripts/GameSystems/StorySystem/PresetStory.h"
+#include "Scripts/GameSystems/StorySystem/Story.h"
+#include "Scripts/GameSystems/StorySystem/StoryCore.h"
+#include "Scripts/GameSystems/StorySystem/StoryTask.h"
 #include "Scripts/UI/Expeditions/Cards/GameTagUI.h"
 #include "Tests/Play/ExpeditionTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
@@ -117,6 +121,24 @@ _specialWords: [{Key: "[hero_name]", Value: Nell}])");
   EXPECT_EQ(save.Tags().GetTagValue(Asset<ScriptableTag>("tag.leader")), 3) << "a tag listed twice gets the sum";
   EXPECT_EQ(save.Tags().GetTagValue(Asset<ScriptableTag>("tag.achiever")), 1);
   EXPECT_EQ(save.GetSpecialWord("[hero_name]"), "Nell");
+}
+
+TEST_F(UnusedKinds, AStoryWrittenIntoARecordReplacesItsEntryAndIsThereWhenTheGameStarts) {
+  StartFrom("preset.sandbox");
+  const auto save = std::make_shared<GameSave>(*Author<GamePreset>(R"(!GamePreset
+_startPoint: location.yard
+_stories: [{_story: story.light, _stage: Active, _tasks: [{_task: task.arrive, _stage: Active}]}])"));
+  save->AddQuestInState({Asset<Story>("story.light"), StoryStage::Success, {}});
+  save->AddQuestInState({Asset<Story>("story.mira_choice"),
+                         StoryStage::Active,
+                         {{Asset<StoryTask>("task.mira_moor"), StoryStage::Active}}});
+  Game()->StartSession(save).Forget();
+  Settle();
+  const Ref<StoryCore> stories = Game()->GetPart<StoryCore>();
+  EXPECT_EQ(stories->GetStoryStage("story.light"), StoryStage::Success);
+  EXPECT_EQ(stories->GetTaskStage(Asset<StoryTask>("task.arrive")), StoryStage::None) << "the old entry is gone whole";
+  EXPECT_EQ(stories->GetStoryStage("story.mira_choice"), StoryStage::Active);
+  EXPECT_EQ(stories->GetTaskStage(Asset<StoryTask>("task.mira_moor")), StoryStage::Active);
 }
 
 TEST_F(UnusedKinds, TheCheatKeyStrikesOnlyInADevelopmentBuild) {
