@@ -153,6 +153,23 @@ TEST_F(Match3Test, AChainTakesNeighboursStepsBackAndNeedsTwoChips) {
   EXPECT_EQ(field->GetPart<TurnCharger>()->CurrentPower(), 0);
 }
 
+// Every board of the game has energy, so this one has its charger taken away.
+TEST_F(Match3Test, ABoardWithoutEnergyHidesTheChargeAndSendsNoTokens) {
+  StartFrom("preset.sandbox");
+  const Ref<Match3Field> core = Game()->GetPart<Match3Field>();
+  core->Remove(core->GetPart<TurnCharger>());
+  const auto field = StartBoard("board.woodpile", 2, {7, 7});
+  EXPECT_TRUE(IsShown("Match3HUD/Turns"));
+  EXPECT_FALSE(IsShown("Match3HUD/Energy"));
+  const auto move = Solvers::FindMove(*field);
+  ASSERT_GE(move.size(), 3U) << "a chain long enough to earn a token";
+  Solvers::MakeMove(*this, *field, move);
+  EXPECT_FALSE(field->Owner().GetComponentInChildren<FlyChip>());
+  WaitForTurn(*field);
+  EXPECT_EQ(field->TurnLeft(), 1);
+  EXPECT_EQ(TextOf("Match3HUD/Turns/Count"), "1");
+}
+
 }  // namespace
 
 }  // namespace lk
