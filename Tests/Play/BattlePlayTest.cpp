@@ -13,6 +13,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CardInHandUI.h"
 #include "Scripts/GameSystems/Expeditions/Battle/ReceiptGroupSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleStateManager.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
@@ -200,6 +201,34 @@ TEST_F(BattlePlayTest, ADefeatEndsTheRun) {
   WaitFor(Loc("ask_journey_lost"));
   Click("Confirm");
   WaitForHome();
+}
+
+// The hand lets no card be dropped, so the drop is handed to the battle's input directly.
+TEST_F(BattlePlayTest, DroppingTheCardBeingAimedEndsTheAimAndAnotherCardDoesNot) {
+  Fight("battle.crow", {"card.fresh_wind"});
+  const auto hand = Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentsInChildren<CardInHandUI>();
+  const auto cardOf = [&](std::string_view guid) {
+    const auto entry =
+        std::ranges::find(hand, guid, [](const auto& each) { return each->GetCardItem()->Item().Guid(); });
+    return entry == hand.end() ? nullptr : (*entry)->GetCardItem();
+  };
+  const auto aimed = cardOf("card.lantern_swing");
+  const auto other = cardOf("card.fresh_wind");
+  ASSERT_TRUE(aimed && other);
+  const PlayerAI& player = *Current().GetPart<PlayerAI>();
+  const int mana = player.Mana();
+  const auto body = ViewOf(Enemy()).Body();
+
+  Choose("card.lantern_swing");
+  Scene().StateManager().OnDropCard(*aimed);
+  Click(body->Owner());
+  Seconds(0.5F);
+  EXPECT_EQ(player.Mana(), mana) << "the aim has ended, so the click chose nothing";
+
+  Choose("card.lantern_swing");
+  Scene().StateManager().OnDropCard(*other);
+  Click(body->Owner());
+  EXPECT_LT(player.Mana(), mana);
 }
 
 TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPlace) {
