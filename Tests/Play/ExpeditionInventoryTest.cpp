@@ -6,7 +6,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vec2.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Framework/Grids/Point2Int.h"
 #include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
@@ -15,6 +17,7 @@
 #include "Scripts/UI/Expeditions/Inventory/InventoryTab.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryTabData.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryUIItem.h"
+#include "Scripts/UI/Expeditions/Inventory/ItemInfo.h"
 #include "Tests/Play/ExpeditionTest.h"
 
 namespace lk {
@@ -103,6 +106,67 @@ TEST_F(ExpeditionInventoryTest, AShopGridNeverRunsOutAndSwallowsWhatItIsGiven) {
   EXPECT_EQ(bag->size(), 1U);
   EXPECT_EQ(stock->size(), 1U);
   EXPECT_EQ(sold, 1);
+}
+
+// The game's own panels let every item be dragged; a grid can narrow that with a test on its items.
+TEST_F(ExpeditionInventoryTest, AGridsTestOnItsItemsDecidesWhichMayBeDragged) {
+  MountFiles({{"plain", "!LootItem {_name: loot_pane, _size: [1, 1]}"}});
+  SetOut();
+  OfferLoot({"plain", "loot.amber"});
+  const auto at = [&](const std::string& item) { return Cell("Found", LootIn("Found", item)->State()->Position()); };
+  const auto picture = [&] { return LootIn("Found", "plain")->Owner().Find("Shape/Picture")->GetComponent<Image>(); };
+  EXPECT_EQ(picture()->GetSprite(), Asset<Sprite>("ui.button_face"));
+  Find("InventoryPanel/Found")->GetComponent<InventoryTab>()->UpdateInteraction([](const LootItemState& item) {
+    return item.GetAsset().Guid() != "plain";
+  });
+  EXPECT_EQ(picture()->GetSprite(), Asset<Sprite>("ui.well"));
+
+  Drag(at("plain"), Cell("Bag", {3, 0}));
+  EXPECT_TRUE(Hero().Inventory.empty());
+  EXPECT_TRUE(LootIn("Found", "plain"));
+  Drag(at("loot.amber"), Cell("Bag", {0, 0}));
+  EXPECT_EQ(Hero().Inventory.size(), 1U);
+  DoubleClick(LootIn("Found", "plain"));
+  EXPECT_EQ(Hero().Inventory.size(), 2U) << "a double click still packs it";
+}
+
+TEST_F(ExpeditionInventoryTest, AChosenItemIsMarkedUntilResetAndAPinnedOneReturnsAfterAHover) {
+  StartFrom("preset.sandbox");
+  const auto bag = std::make_shared<LootList>();
+  const auto found = std::make_shared<LootList>();
+  for (const char* guid : {"loot.pane", "loot.amber"})
+    found->push_back(std::make_shared<LootItemState>(Asset<LootItem>(guid)));
+  int clicks = 0;
+  Ui()->Open<InventoryPanel>(
+      {.Upper = InventoryTabData{.Items = bag, .SizeX = 2, .SizeY = 1},
+       .Lower = InventoryTabData{
+           .Items = found, .SizeX = 4, .SizeY = 4, .OnClick = [&](Ref<InventoryUIItem> /*item*/) { ++clicks; }}});
+  WaitForLoot();
+  const Ref<InventoryUIItem> pane = LootIn("Found", "loot.pane");
+  const auto isMarked = [](const Ref<InventoryUIItem>& item) {
+    return item->Owner().Find("Shape/Chosen")->GetComponent<Image>()->IsComponentEnabled();
+  };
+  Click(pane);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(isMarked(pane));
+  EXPECT_FALSE(isMarked(LootIn("Found", "loot.amber")));
+  Find("InventoryPanel/Found")->GetComponent<InventoryTab>()->ResetSelected();
+  EXPECT_FALSE(isMarked(pane));
+
+  Hover(Vec2{20, 20});
+  const Ref<ItemInfo> info = Ui()->GetPart<ItemInfo>();
+  info->FixInfo(found->back());
+  WaitFor(Loc("loot_amber"));
+  Hover(pane);
+  WaitFor(Loc("loot_pane"));
+  EXPECT_FALSE(IsShown(Loc("loot_amber")));
+  Hover(Vec2{20, 20});
+  WaitFor(Loc("loot_amber"));
+  info->Clear();
+  Hover(pane);
+  Hover(Vec2{20, 20});
+  Seconds(1);
+  EXPECT_FALSE(IsShown(Loc("loot_amber")));
 }
 
 }  // namespace
