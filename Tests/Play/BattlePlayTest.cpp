@@ -19,6 +19,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
+#include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
 #include "Scripts/Sandboxes/Expeditions/BattleSandbox.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
 #include "Scripts/UI/Expeditions/Cards/CardInfoPanel.h"
@@ -229,6 +230,21 @@ TEST_F(BattlePlayTest, DroppingTheCardBeingAimedEndsTheAimAndAnotherCardDoesNot)
   Scene().StateManager().OnDropCard(*other);
   Click(body->Owner());
   EXPECT_LT(player.Mana(), mana);
+}
+
+// No card of the game changes a cost yet; the run's view side still tells the hand when one does.
+TEST_F(BattlePlayTest, ACardThatCostsMoreThanTheManaLeftCannotBeChosenOnceTheHandIsTold) {
+  Fight("battle.crow");
+  const auto hand = Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentsInChildren<CardInHandUI>();
+  ASSERT_FALSE(hand.empty());
+  const Ref<CardInHandUI> entry = hand.front();
+  EXPECT_TRUE(CanClick(entry));
+  entry->GetCardItem()->ChangeManaCost(5);
+  Run()->GetViewProvider()->OnManaCostUpdated();
+  EXPECT_FALSE(CanClick(entry));
+  entry->GetCardItem()->ChangeManaCost(-5);
+  Run()->GetViewProvider()->OnManaCostUpdated();
+  EXPECT_TRUE(CanClick(entry));
 }
 
 TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPlace) {
