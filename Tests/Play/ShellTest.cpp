@@ -177,6 +177,26 @@ TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
   EXPECT_EQ(Held("resource.glass"), 50);
 }
 
+TEST_F(Shell, ASetUpGivesWayToNewGamePlusAndToTheMenu) {
+  Launch("vault");
+  Settle();
+  Ref<MainCore> old = App();
+  Click("Buttons/Menu");
+  Click("GameMenuPanel/NewGamePlus");
+  Click("MessagePanel/Confirm");
+  WaitUntil([&] { return !old && App() && Game()->IsEnabled(); }, "the new game");
+  Settle();
+  EXPECT_EQ(Location(*Game()), "location.room");
+
+  old = App();
+  Click("Buttons/Menu");
+  Click("GameMenuPanel/MainMenu");
+  Click("MessagePanel/Confirm");
+  WaitUntil([&] { return !old && App() && Ui()->IsAnyOpen(); }, "the first screen");
+  Click("MessagePanel/Confirm");
+  WaitForPanel<MainMenuPanel>();
+}
+
 }  // namespace
 
 }  // namespace lk
