@@ -1,5 +1,6 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Platform/SystemInfo.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
@@ -71,6 +72,7 @@ TEST_F(Shell, SettingsActAtOnceAndOutlastTheGame) {
   Screenshot("shell.settings_text.russian");
   Press(Key::Escape);
   Seconds(0.3F);
+  EXPECT_EQ(TextOf("MainMenuPanel/Version"), Format("версия {}", SystemInfo::Version()));
 
   RestartToMenu();
   WaitFor("Новая игра");
