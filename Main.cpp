@@ -48,7 +48,8 @@ int Main(const std::vector<std::string_view>& arguments) {
   }
 
   Application application({.Title = "Lanternkeep"});
-  Scenes::LoadFirst(scene);
+  // A set-up stands in for the first scene only at start-up, so that leaving for the menu reaches the menu.
+  Scenes::LoadInsteadOfFirst(std::string(kFirstScene), scene);
   application.Run();
   return EXIT_SUCCESS;
 }

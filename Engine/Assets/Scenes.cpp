@@ -25,9 +25,12 @@ Task<> UnloadAsync(Ref<SceneObject> scene) {
   co_await NextFrame();
 }
 
-void LoadFirst(std::string guid) {
-  const SceneAsset& asset = Catalog::Load<SceneAsset>(guid);
-  firstScene = Asset<SceneAsset>(guid);
+void LoadFirst(std::string guid) { LoadInsteadOfFirst(guid, guid); }
+
+void LoadInsteadOfFirst(std::string first, std::string scene) {
+  static_cast<void>(Catalog::Load<SceneAsset>(first));
+  const SceneAsset& asset = Catalog::Load<SceneAsset>(scene);
+  firstScene = Asset<SceneAsset>(std::move(first));
   SceneGraph::UnloadScenes();
   Add(asset);
 }

@@ -31,6 +31,9 @@ Task<> UnloadAsync(Ref<SceneObject> scene);
 
 /// Starts the application's first scene in place of all others. Throws when the catalog has no such scene.
 void LoadFirst(std::string guid);
+/// Starts another scene in place of all others, this once, in the first scene's stead: a reload starts the first.
+/// Throws when the catalog lacks either scene.
+void LoadInsteadOfFirst(std::string first, std::string scene);
 /// In the next frame, destroys every scene but the persistent one and starts the first scene afresh.
 Task<> ReloadFirstAsync();
 

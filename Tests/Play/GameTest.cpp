@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Assets/Scenes.h"
 #include "Engine/Platform/ChildProcess.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Scene/SceneGraph.h"
@@ -82,7 +83,8 @@ void GameTest::StartNewGame() {
 }
 
 void GameTest::Launch(const std::string& name) {
-  Start("launch." + name);
+  Scenes::LoadInsteadOfFirst("launcher", "launch." + name);
+  Frames();
   WaitUntil([] { return !SceneGraph::MainScene().GetComponentInChildren<Launcher>(); }, "the set-up's jump");
 }
 

@@ -17,7 +17,8 @@ class GameTest : public PlayTest {
   void StartToMenu();
   /// From the main menu through the intro into the keeper's room.
   void StartNewGame();
-  /// Starts the scene `launch.<name>` and waits until its set-up has made its jump.
+  /// Starts the scene `launch.<name>` in the menu's stead, as the executable does, and waits until its set-up has made
+  /// its jump.
   void Launch(const std::string& name);
   /// Starts a session from a preset, without the menu.
   void StartFrom(const std::string& preset);

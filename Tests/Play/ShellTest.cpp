@@ -1,5 +1,6 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Platform/SystemInfo.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
@@ -78,6 +79,7 @@ TEST_F(Shell, SettingsActAtOnceAndOutlastTheGame) {
   EXPECT_FALSE(sample.IsEnd()) << "the sample begins again";
   Press(Key::Escape);
   Seconds(0.3F);
+  EXPECT_EQ(TextOf("MainMenuPanel/Version"), Format("версия {}", SystemInfo::Version()));
 
   RestartToMenu();
   WaitFor("Новая игра");
@@ -183,6 +185,26 @@ TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
   Settle();
   EXPECT_EQ(Location(*Game()), "location.room");
   EXPECT_EQ(Held("resource.glass"), 50);
+}
+
+TEST_F(Shell, ASetUpGivesWayToNewGamePlusAndToTheMenu) {
+  Launch("vault");
+  Settle();
+  Ref<MainCore> old = App();
+  Click("Buttons/Menu");
+  Click("GameMenuPanel/NewGamePlus");
+  Click("MessagePanel/Confirm");
+  WaitUntil([&] { return !old && App() && Game()->IsEnabled(); }, "the new game");
+  Settle();
+  EXPECT_EQ(Location(*Game()), "location.room");
+
+  old = App();
+  Click("Buttons/Menu");
+  Click("GameMenuPanel/MainMenu");
+  Click("MessagePanel/Confirm");
+  WaitUntil([&] { return !old && App() && Ui()->IsAnyOpen(); }, "the first screen");
+  Click("MessagePanel/Confirm");
+  WaitForPanel<MainMenuPanel>();
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ void MainMenuPanel::OnActivated() {
   AudioCoreExtension::PlayLoopClipOnSource(_mainMenu, Origin(), MusicSource::SpecialLayer0);
 }
 
-void MainMenuPanel::OnDeactivated() { _animatedObj->SetActive(false); }
+void MainMenuPanel::OnDeactivated() {
+  AMenuPanel::OnDeactivated();
+  _animatedObj->SetActive(false);
+}
 
 void MainMenuPanel::OnContinue() {
   if (auto save = SaveUtility::GetLastSave()) Core()->StartSession(std::move(save)).Forget();
