@@ -33,15 +33,14 @@ int NumberFrom(const char* variable, int fallback) {
   return value ? std::stoi(value) : fallback;
 }
 
-/// The real game, started again and again in one persistent folder, pressing the quick-save key until it is killed
-/// outright. The match-3 set-up also makes an auto save as it starts. LANTERNKEEP_KILLS asks for more kills, and
-/// LANTERNKEEP_SEED for other moments.
+/// The real game, started again and again in one persistent folder and killed outright while it saves.
+/// LANTERNKEEP_KILLS asks for more kills, and LANTERNKEEP_SEED for other moments.
 class KilledGame : public EngineTest {
  protected:
   void SetUp() override { MountGameAssets(); }
 
   /// Kills the game `delay` seconds after it has begun to write its save number `saves`, or as soon as it can be seen
-  /// writing. Tells whether it was still running then.
+  /// writing. Tells whether it was still running then; one that never gets that far is killed after half a minute.
   bool PlayAndKill(const std::string& setUp, int saves, float delay) const {
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -63,7 +62,7 @@ class KilledGame : public EngineTest {
         [ $save = {} ] || while saving && kill -0 $game; do :; done
       done
       {}
-      kill -KILL $game $watchdog
+      kill -KILL $game $watchdog || exit 4
       wait $game)",
                                setUp, saves, saves, delay > 0 ? Format("sleep {}", delay) : ""),
                         Paths::ReadOnlyData().parent_path() / "lanternkeep"});
@@ -152,9 +151,11 @@ TEST_F(KilledGame, LosesNoEarlierSaveSettingOrMemory) {
   int interrupted = 0;
 
   for (int kill = 0; kill < kills; ++kill) {
-    const std::string setUp = kill % 3 == 2 ? "match3" : "vault";
-    ASSERT_TRUE(PlayAndKill(setUp, random.Next(1, 4), random.Next(0, 2) * std::pow(random.NextFloat(), 3.0F) * 0.08F))
-        << "the game ended by itself";
+    // Quick saves in the vault; the match-3 board makes its one auto save as it opens.
+    const bool isVault = kill % 3 != 2;
+    const int saves = isVault ? random.Next(1, 4) : 1;
+    const float delay = random.Next(0, 2) * std::pow(random.NextFloat(), 3.0F) * 0.08F;
+    ASSERT_TRUE(PlayAndKill(isVault ? "vault" : "match3", saves, delay)) << "the game ended before it was killed";
     interrupted += WasInterrupted();
 
     for (const SaveType type : {SaveType::Quick, SaveType::Auto}) {
