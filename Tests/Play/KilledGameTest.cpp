@@ -40,14 +40,14 @@ class KilledGame : public EngineTest {
   void SetUp() override { MountGameAssets(); }
 
   /// Kills the game `delay` seconds after it has begun to write its save number `saves`, or as soon as it can be seen
-  /// writing. Tells whether it was still running then; one that never gets that far is killed after half a minute.
-  bool PlayAndKill(const std::string& setUp, int saves, float delay) const {
+  /// writing. One that never gets that far is killed after half a minute. Gives what went wrong, if anything.
+  std::string PlayAndKill(const std::string& setUp, int saves, float delay) const {
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     ChildProcess shell({"sh", "-c",
                         Format(R"(
       exec 2>/dev/null
-      "$0" --launch {} >/dev/null 2>&1 & game=$!
+      "$0" --launch {} >"$XDG_DATA_HOME/game.log" 2>&1 & game=$!
       (sleep 30; kill -KILL $game) & watchdog=$!
       window=$(timeout 60 xdotool search --sync --name Lanternkeep) &&
         timeout 10 xdotool windowfocus --sync "$window" &&
@@ -62,12 +62,14 @@ class KilledGame : public EngineTest {
         [ $save = {} ] || while saving && kill -0 $game; do :; done
       done
       {}
-      kill -KILL $game $watchdog || exit 4
-      wait $game)",
+      if kill -KILL $game; then kill $watchdog; exit; fi
+      wait $game
+      echo "The game did not get to save $save, and ended with status $?:"
+      tail -n 40 "$XDG_DATA_HOME/game.log")",
                                setUp, saves, saves, delay > 0 ? Format("sleep {}", delay) : ""),
                         Paths::ReadOnlyData().parent_path() / "lanternkeep"});
     while (!shell.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return shell.Poll() == -1 || shell.Poll() == 128 + SIGKILL;
+    return shell.Output();
   }
 
   /// The saves of a ring by slot, as bytes. Every one that is there must load.
@@ -155,7 +157,7 @@ TEST_F(KilledGame, LosesNoEarlierSaveSettingOrMemory) {
     const bool isVault = kill % 3 != 2;
     const int saves = isVault ? random.Next(1, 4) : 1;
     const float delay = random.Next(0, 2) * std::pow(random.NextFloat(), 3.0F) * 0.08F;
-    ASSERT_TRUE(PlayAndKill(isVault ? "vault" : "match3", saves, delay)) << "the game ended before it was killed";
+    ASSERT_EQ(PlayAndKill(isVault ? "vault" : "match3", saves, delay), "") << "kill " << kill + 1;
     interrupted += WasInterrupted();
 
     for (const SaveType type : {SaveType::Quick, SaveType::Auto}) {
