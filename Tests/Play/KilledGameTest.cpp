@@ -39,22 +39,26 @@ class KilledGame : public EngineTest {
  protected:
   void SetUp() override { MountGameAssets(); }
 
-  /// Kills the game `delay` seconds after it has begun to write its save number `saves`, or as soon as it can be seen
-  /// writing. One that never gets that far is killed after half a minute. Gives what went wrong, if anything.
-  std::string PlayAndKill(const std::string& setUp, int saves, float delay) const {
+  /// Kills the game `delay` seconds after it has begun to write its save number `saves` of the ring `type`, or as soon
+  /// as it can be seen writing. A write can be too quick to be seen, so a game that does not get that far is killed
+  /// after a while all the same. Gives what went wrong, if anything.
+  std::string PlayAndKill(const std::string& setUp, SaveType type, int saves, float delay) const {
+    // The folder beside the ring where its next save is written first, or a slot. The other ring may hold what an
+    // earlier kill left there, which this game will not touch.
+    const std::string ring = SaveUtility::GetSaveFolder(type).filename();
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     ChildProcess shell({"sh", "-c",
                         Format(R"(
       exec 2>/dev/null
       "$0" --launch {} >"$XDG_DATA_HOME/game.log" 2>&1 & game=$!
-      (sleep 30; kill -KILL $game) & watchdog=$!
+      (sleep 15; kill -KILL $game) & watchdog=$!
       window=$(timeout 60 xdotool search --sync --name Lanternkeep) &&
         timeout 10 xdotool windowfocus --sync "$window" &&
         while kill -0 $game; do xdotool key F5 sleep 0.03; done &
       data=$XDG_DATA_HOME/lanternkeep
       saving() {{
-        for file in "$data"/*/save.gsv.tmp "$data"/*/*/save.gsv.tmp; do [ -e "$file" ] && return; done
+        for file in "$data/{}.new" "$data/{}"/*/save.gsv.tmp; do [ -e "$file" ] && return; done
         return 1
       }}
       for save in $(seq {}); do
@@ -64,9 +68,11 @@ class KilledGame : public EngineTest {
       {}
       if kill -KILL $game; then kill $watchdog; exit; fi
       wait $game
-      echo "The game did not get to save $save, and ended with status $?:"
+      status=$?
+      [ $status = 137 ] && exit
+      echo "The game ended by itself, with status $status:"
       tail -n 40 "$XDG_DATA_HOME/game.log")",
-                               setUp, saves, saves, delay > 0 ? Format("sleep {}", delay) : ""),
+                               setUp, ring, ring, saves, saves, delay > 0 ? Format("sleep {}", delay) : ""),
                         Paths::ReadOnlyData().parent_path() / "lanternkeep"});
     while (!shell.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return shell.Output();
@@ -157,7 +163,8 @@ TEST_F(KilledGame, LosesNoEarlierSaveSettingOrMemory) {
     const bool isVault = kill % 3 != 2;
     const int saves = isVault ? random.Next(1, 4) : 1;
     const float delay = random.Next(0, 2) * std::pow(random.NextFloat(), 3.0F) * 0.08F;
-    ASSERT_EQ(PlayAndKill(isVault ? "vault" : "match3", saves, delay), "") << "kill " << kill + 1;
+    ASSERT_EQ(PlayAndKill(isVault ? "vault" : "match3", isVault ? SaveType::Quick : SaveType::Auto, saves, delay), "")
+        << "kill " << kill + 1;
     interrupted += WasInterrupted();
 
     for (const SaveType type : {SaveType::Quick, SaveType::Auto}) {
