@@ -93,11 +93,13 @@ class KilledGame : public EngineTest {
     return saves;
   }
 
-  /// Tells whether the write that the kill interrupted left a trace: a temporary file or a ring's incoming save.
-  static bool WasInterrupted() {
-    const auto files = Files::ListFilesRecursively(Paths::PersistentData());
-    return std::ranges::any_of(
-        files, [](const Path& file) { return file.extension() == ".tmp" || file.parent_path().extension() == ".new"; });
+  /// Tells whether the kill interrupted a write, which leaves a temporary file or a ring's incoming save. Earlier kills
+  /// may have left some that the ring carries along.
+  static bool WasInterrupted(std::filesystem::file_time_type since) {
+    return std::ranges::any_of(Files::ListFilesRecursively(Paths::PersistentData()), [&](const Path& file) {
+      const bool isTrace = file.extension() == ".tmp" || file.parent_path().extension() == ".new";
+      return isTrace && Files::LastWriteTime(file) >= since;
+    });
   }
 };
 
@@ -163,9 +165,10 @@ TEST_F(KilledGame, LosesNoEarlierSaveSettingOrMemory) {
     const bool isVault = kill % 3 != 2;
     const int saves = isVault ? random.Next(1, 4) : 1;
     const float delay = random.Next(0, 2) * std::pow(random.NextFloat(), 3.0F) * 0.08F;
+    const auto start = std::filesystem::file_time_type::clock::now();
     ASSERT_EQ(PlayAndKill(isVault ? "vault" : "match3", isVault ? SaveType::Quick : SaveType::Auto, saves, delay), "")
         << "kill " << kill + 1;
-    interrupted += WasInterrupted();
+    interrupted += WasInterrupted(start);
 
     for (const SaveType type : {SaveType::Quick, SaveType::Auto}) {
       Ring ring = SavesOf(type);
