@@ -147,8 +147,12 @@ void CreateFolder(const Path& path) {
 }
 
 void Move(const Path& from, const Path& to) {
-  Run(FileStep::Move, from, [&](std::error_code& error) { fs::rename(from, to, error); });
+  MoveUnflushed(from, to);
   FlushFolder(to.parent_path());
+}
+
+void MoveUnflushed(const Path& from, const Path& to) {
+  Run(FileStep::Move, from, [&](std::error_code& error) { fs::rename(from, to, error); });
 }
 
 void Remove(const Path& path) {

@@ -39,8 +39,11 @@ void WriteAtomic(const Path& path, std::string_view bytes);
 inline void WriteAtomic(const Path& path, ByteView bytes) { WriteAtomic(path, AsText(bytes)); }
 
 void CreateFolder(const Path& path);
-/// Renames a file or a folder in one step.
+/// Renames a file or a folder in one step, and waits until the rename is on the disk.
 void Move(const Path& from, const Path& to);
+/// Renames without waiting for the disk. A run of renames in one folder that ends with a Move lasts as a whole, at the
+/// cost of one wait.
+void MoveUnflushed(const Path& from, const Path& to);
 /// Removes a file, or a folder with its contents. It need not exist.
 void Remove(const Path& path);
 

@@ -73,10 +73,11 @@ void SpecialSave(const GameSave& save, SaveType type) {
   WriteRecord(save, incoming);
   Files::CreateFolder(GetSaveFolder(type));
 
-  // The oldest save waits one place past the ring's end until the new one is in.
+  // The oldest save waits one place past the ring's end until the new one is in. The last move makes the shift last.
   RemoveSaveGame(type, kMaxSlots, 0);
   for (int index = kMaxSlots; index > 0; --index) {
-    if (const Path newer = RingSlot(type, index - 1); Files::IsFolder(newer)) Files::Move(newer, RingSlot(type, index));
+    const Path newer = RingSlot(type, index - 1);
+    if (Files::IsFolder(newer)) Files::MoveUnflushed(newer, RingSlot(type, index));
   }
   Files::Move(incoming, RingSlot(type, 0));
   CaptureThumbnail(RingSlot(type, 0));
