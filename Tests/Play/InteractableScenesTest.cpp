@@ -52,6 +52,9 @@ TEST_F(InteractableScenes, TheLampIsLitByItsChoicesAcrossASave) {
   ReadTo("scene_first_admire");
   EXPECT_FALSE(IsShown(Loc("scene_first_polish")));
   Screenshot("scene.choices");
+  SetLanguage("russian");
+  Screenshot("scene.choices.russian");
+  SetLanguage("english");
   Click("ScenePanel/HideAll");
   EXPECT_FALSE(IsShown(Loc("scene_first_strike")));
   Click("ScenePanel/ShowAll");
