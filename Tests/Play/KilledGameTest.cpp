@@ -19,6 +19,7 @@
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Cores/Settings/GlobalCacheCore.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/Environment.h"
 #include "Tests/Support/VirtualDisplay.h"
 
 namespace lk {
@@ -27,11 +28,6 @@ namespace {
 
 using Path = std::filesystem::path;
 using Ring = std::map<int, std::string>;
-
-int NumberFrom(const char* variable, int fallback) {
-  const char* value = std::getenv(variable);
-  return value ? std::stoi(value) : fallback;
-}
 
 /// The real game, started again and again in one persistent folder and killed outright while it saves.
 /// LANTERNKEEP_KILLS asks for more kills, and LANTERNKEEP_SEED for other moments.

@@ -1,21 +1,15 @@
-#include <cstdlib>
-
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Framework/Collections/RandomPickers.h"
 #include "Tests/Play/GameTest.h"
 #include "Tests/Play/OpenedSave.h"
 #include "Tests/Play/RandomPlayer.h"
+#include "Tests/Support/Environment.h"
 #include "Tests/Support/FakePrograms.h"
 
 namespace lk {
 
 namespace {
-
-int NumberFrom(const char* variable, int fallback) {
-  const char* value = std::getenv(variable);
-  return value ? std::stoi(value) : fallback;
-}
 
 /// The parameter is the scene to start from. LANTERNKEEP_SEED and LANTERNKEEP_FRAMES choose another or a longer game.
 class RandomPlay : public GameTest, public testing::WithParamInterface<std::string> {
