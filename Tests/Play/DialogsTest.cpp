@@ -14,6 +14,8 @@
 #include "Scripts/UI/Dialogs/DialogTextField.h"
 #include "Scripts/UI/Dialogs/DialogViewsController.h"
 #include "Scripts/UI/History/HistoryPanel.h"
+#include "Scripts/UI/Menu/GameMenuPanel.h"
+#include "Scripts/UI/Settings/SettingsPanel.h"
 #include "Scripts/UI/Shared/InputTextPanel.h"
 #include "Tests/Play/WorldTest.h"
 
@@ -242,6 +244,19 @@ TEST_F(DialogPlay, ALongRussianLineIsPagedWholeAtEitherEndOfTheFontSizes) {
     }
     EXPECT_EQ(letters(read), letters(Loc("letter_tobias")));
     pageCounts.push_back(pages);
+
+    // The settings on top of the dialog leave the page where the player had turned it.
+    const std::string lastPage = TextOf("TextBox/Line");
+    Press(Key::Escape);
+    WaitForPanel<GameMenuPanel>();
+    Click("GameMenuPanel/Settings");
+    WaitForPanel<SettingsPanel>();
+    Press(Key::Escape);
+    Press(Key::Escape);
+    Seconds(1);
+    EXPECT_EQ(TextOf("TextBox/Line"), lastPage);
+    EXPECT_FALSE(IsShown("NextPage"));
+    Screenshot(Format("dialog.after_settings.{}", size));
     Press(Key::Digit1);
     Settle();
   }

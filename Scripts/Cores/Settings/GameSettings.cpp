@@ -34,6 +34,7 @@ void GameSettings::Apply() {
 GameSettings GameSettings::Clone() const { return Serializer::FromJson<GameSettings>(Serializer::ToJson(*this)); }
 
 void GameSettings::Change(int& field, int value) {
+  if (field == value) return;
   field = value;
   OnValueChangedEvent.Invoke();
 }

@@ -9,7 +9,7 @@ namespace lk {
 /// The player's preferences, which hold for every game. GameSettingsCore owns the current record.
 class GameSettings final : public virtual Object {
  public:
-  /// Raised by the volumes and the text settings, whether or not the value is a new one.
+  /// Raised when a volume or a text setting takes a new value, and by Apply.
   Event<> OnValueChangedEvent;
   Event<> OnLocChangedEvent;
 

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Dialogs/DialogTextField.h"
 
 #include <cctype>
+#include <limits>
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -16,6 +17,8 @@
 
 namespace lk {
 namespace {
+
+constexpr int kLastPage = std::numeric_limits<int>::max();
 
 /// Bytes beyond ASCII count as letters, so a placeholder may be written in any alphabet.
 bool IsWordByte(unsigned char byte) { return byte >= 0x80 || byte == '_' || std::isalnum(byte) != 0; }
@@ -59,7 +62,7 @@ void DialogTextField::ShowText(std::string textKey) {
   Owner().SetActive(!_currentKey.empty());
   if (_currentKey.empty()) return Clear();
   _fullText = GetText(_currentKey);
-  _textShower ? ShowFirstPage() : RecalculateParams();
+  _textShower ? ShowPage(0) : RecalculateParams();
 }
 
 void DialogTextField::Clear() {
@@ -92,14 +95,17 @@ void DialogTextField::RecalculateParams() {
   const Ref<GameSettings> settings = Origin()->Origin()->Settings();
   _textField->SetFontSize(static_cast<float>(settings->FontSize()));
   _background->SetAlpha(static_cast<float>(settings->FontAlpha()) / 100);
+  // The line on screen stays at the page the player has turned to; one read to its end stays on its last page
+  // however the new size pages it, since that is where its answers wait.
+  const int page = !_textShower ? 0 : _textShower->IsLastPage() ? kLastPage : _textShower->PageNum();
   _textShower = std::make_unique<MobileShow>(_textField, _textCash, _nextPageMark, settings->SymbolsPerSecond());
-  if (HasText()) ShowFirstPage();
+  if (HasText()) ShowPage(page);
 }
 
-void DialogTextField::ShowFirstPage() {
+void DialogTextField::ShowPage(int page) {
   _textField->SetText(_fullText);
   _textCash.Update(_textField->Layout());
-  _textShower->ShowPage(0);
+  _textShower->ShowPage(std::min(page, _textCash.PageCount() - 1));
 }
 
 void DialogTextField::Describe(Fields& fields) {

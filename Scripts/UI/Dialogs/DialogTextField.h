@@ -47,7 +47,8 @@ class DialogTextField final : public AMonoPart<UIRoot>, public IUpdatable {
  private:
   bool HasText() const { return !_fullText.empty(); }
   void RecalculateParams();
-  void ShowFirstPage();
+  /// Lays the whole line out and reveals one of its pages, the last one at most.
+  void ShowPage(int page);
 
   Ref<Label> _textField;
   Ref<Image> _background;

@@ -38,6 +38,8 @@ TEST_F(GlobalFilesTest, SettersRaiseTheirEventsAndOpacityStaysAPercentage) {
   Settings().OnValueChangedEvent.Add(root.Get(), [&] { events += 'v'; });
   Settings().OnLocChangedEvent.Add(root.Get(), [&] { events += 'l'; });
   Settings().SetFontAlpha(-5);
+  Settings().SetFontAlpha(-9);
+  Settings().SetFontSize(34);
   for (const char* language : {"", "english", "russian"}) Settings().SetLocalization(language);
   EXPECT_EQ(Settings().FontAlpha(), 0);
   EXPECT_EQ(events, "vl");
