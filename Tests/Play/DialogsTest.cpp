@@ -180,6 +180,12 @@ TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
 
   EXPECT_TRUE(IsShown(Target::Containing("Nights to go: 1")));
   Screenshot("dialog.quests.timer");
+  SetLanguage("russian");
+  const std::string wait = Loc("hud_task_wait");
+  EXPECT_TRUE(isListed("story_light") && IsShown(Target::Containing(wait.substr(0, wait.find("{0}")))))
+      << "the bar speaks the new language";
+  Screenshot("dialog.quests.russian");
+  SetLanguage("english");
   Click("Bed");
   Seconds(1);
   Settle();

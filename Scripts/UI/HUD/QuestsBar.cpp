@@ -1,6 +1,8 @@
 #include "Scripts/UI/HUD/QuestsBar.h"
 
 #include "Scripts/Cores/Localization/LocShortcuts.h"
+#include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/GameSystems/StorySystem/StoryCore.h"
 
@@ -10,6 +12,9 @@ void QuestsBar::Enable() {
   HudWidget::Enable();
   _expandButton->AddListener(this, &QuestsBar::ToggleCollapsed);
   MessageSystem<UpdateJournalMessage>::AddListener(this);
+  // The rows are worded once, so a new language needs them worded again.
+  _settings = Core()->Origin()->Settings();
+  _settings->OnLocChangedEvent.Add(this, &QuestsBar::Rebuild);
   Rebuild();
 }
 
@@ -17,6 +22,8 @@ void QuestsBar::Disable() {
   HudWidget::Disable();
   _expandButton->RemoveListener(this, &QuestsBar::ToggleCollapsed);
   MessageSystem<UpdateJournalMessage>::RemoveListener(this);
+  if (_settings) _settings->OnLocChangedEvent.Remove(this, &QuestsBar::Rebuild);
+  _settings = nullptr;
 }
 
 void QuestsBar::Tick(float /*delta*/) {

@@ -6,6 +6,8 @@
 
 namespace lk {
 
+class GameSettings;
+
 /// Lists the active stories and their tasks on the HUD.
 class QuestsBar final : public HudWidget, public IMessageHandler<UpdateJournalMessage> {
  public:
@@ -26,6 +28,7 @@ class QuestsBar final : public HudWidget, public IMessageHandler<UpdateJournalMe
   Ref<DecorationButton> _expandButton;
   Ref<UIRect> _contentParent;
   PoolableItemView<QuestWidget> _view;
+  Ref<GameSettings> _settings;
   int _shownDay = 0;
 };
 
