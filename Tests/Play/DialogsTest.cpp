@@ -3,6 +3,7 @@
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/UI/InputField.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Dialogs/NpcSettings.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
@@ -85,6 +86,23 @@ TEST_F(DialogPlay, AnAnswerIsChosenByMouseByNumberOrByArrows) {
   Press(Key::Digit1);
   WaitForLine("arrival_4");
   EXPECT_EQ(Tag("tag.achiever"), 1);
+
+  // The press that ends the dialog opens the name entry; held on, it repeats, and none of it is typed.
+  Press(Key::Space);
+  WaitForLine("arrival_6");
+  KeyDown(Key::Space);
+  const Ref<InputTextPanel> entry = WaitForPanel<InputTextPanel>();
+  Type(" ");
+  KeyUp(Key::Space);
+  EXPECT_EQ(Get<InputField>("InputTextPanel/Field").Text(), "");
+  Screenshot("dialog.name_entry");
+  Type("   ");
+  Press(Key::Enter);
+  EXPECT_TRUE(entry->IsActive()) << "spaces are no name";
+  Type(" Ada ");
+  Press(Key::Enter);
+  WaitForLine("signed_1");
+  EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), "Ada");
 }
 
 TEST_F(DialogPlay, SkippingStopsAtAnswersAndTheHistoryKeepsWhatWasSkipped) {

@@ -88,13 +88,16 @@ TEST_F(SharedPanels, ALongLetterIsPaged) {
   EXPECT_EQ(trail, "read");
 }
 
-TEST_F(SharedPanels, TextEntryRefusesAnEmptyText) {
+TEST_F(SharedPanels, TextEntryRefusesABlankTextAndTrimsTheRest) {
   Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
   Click("InputTextPanel/Apply");
-  Type(" Ясь");
+  Type(" \u00A0\u3000");
+  Click("InputTextPanel/Apply");
+  EXPECT_EQ(trail, "");
+  Type(" Ясь\u2009");
   Screenshot("shell.text_entry");
   Press(Key::Enter);
-  EXPECT_EQ(trail, " Ясь");
+  EXPECT_EQ(trail, "Ясь");
 }
 
 TEST_F(SharedPanels, OnlyErrorsOpenTheErrorPanelWhichShowsTheLast) {

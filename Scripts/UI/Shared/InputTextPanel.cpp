@@ -1,5 +1,7 @@
 #include "Scripts/UI/Shared/InputTextPanel.h"
 
+#include "Engine/Core/Utf8.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
@@ -7,6 +9,28 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 
 namespace lk {
+namespace {
+
+bool IsSpace(char32_t character) {
+  return character == U' ' || character == U'\u00A0' || character == U'\u1680' ||
+         (character >= U'\u2000' && character <= U'\u200A') || character == U'\u2028' || character == U'\u2029' ||
+         character == U'\u202F' || character == U'\u205F' || character == U'\u3000';
+}
+
+/// The text without the spaces around it, in any script's width.
+std::string Trimmed(std::string_view text) {
+  size_t first = text.size();
+  size_t last = 0;
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t start = offset;
+    if (IsSpace(Utf8::Next(text, offset))) continue;
+    first = std::min(first, start);
+    last = offset;
+  }
+  return first < last ? std::string(text.substr(first, last - first)) : std::string();
+}
+
+}  // namespace
 
 void InputTextPanel::OnAwoken() {
   _apply->AddListener(this, &InputTextPanel::OnApply);
@@ -18,7 +42,20 @@ void InputTextPanel::OnActivated() {
   _inputField->SetText({});
   LocShortcuts::SubscribeLoc(_header, Data()->Header, Origin());
   _inputField->SetFocusOnSelect(!ScreenKeyboard::IsSupported());
-  _inputField->Focus();
+  // The key that moved the dialog on to this panel is still down, and its text, or its repeats, would land in the
+  // field: typing begins once every key held now has been let go.
+  _heldAtOpening.clear();
+  for (size_t key = 0; key < kKeyCount; ++key) {
+    if (IsTypingKey(static_cast<Key>(key)) && Input::IsHeld(static_cast<Key>(key))) {
+      _heldAtOpening.push_back(static_cast<Key>(key));
+    }
+  }
+  FocusOnceReleased();
+}
+
+void InputTextPanel::FocusOnceReleased() {
+  std::erase_if(_heldAtOpening, [](Key key) { return !Input::IsHeld(key); });
+  if (_heldAtOpening.empty()) _inputField->Focus();
 }
 
 void InputTextPanel::OnDeactivated() {
@@ -35,15 +72,17 @@ void InputTextPanel::Tick(float /*delta*/) {
     _inputField->SetText(_keyboard->Text());
   } else if (!_inputField->IsFocused()) {
     // The field cannot take the focus while the panel appears, and hovering the button takes it away.
-    _inputField->Focus();
+    FocusOnceReleased();
   }
 }
 
 void InputTextPanel::OnApply() {
-  if (!IsActive() || _inputField->Text().empty()) return;
+  // Spaces alone are no text, and those around a name are no part of it.
+  std::string text = Trimmed(_inputField->Text());
+  if (!IsActive() || text.empty()) return;
   const auto data = Data();
   Close();
-  data->OnComplete(_inputField->Text());
+  data->OnComplete(std::move(text));
 }
 
 void InputTextPanel::Describe(Fields& fields) {

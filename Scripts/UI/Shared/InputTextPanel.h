@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Callback.h"
+#include "Engine/Input/Key.h"
 #include "Engine/Input/ScreenKeyboard.h"
 #include "Scripts/Framework/UI/PanelWithData.h"
 
@@ -18,7 +20,8 @@ struct InputTextPanelData : APanelData {
   Callback<void(std::string)> OnComplete;
 };
 
-/// Asks for one line of text, which must not be empty. Closing it in any other way than applying reports nothing.
+/// Asks for one line of text, which must not be blank, and reports it without the spaces around it. Closing it in any
+/// other way than applying reports nothing.
 class InputTextPanel final : public PanelWithData<InputTextPanelData> {
  public:
   void Tick(float delta) override;
@@ -31,11 +34,13 @@ class InputTextPanel final : public PanelWithData<InputTextPanelData> {
 
   void OnSelect(const std::string& text);
   void OnApply();
+  void FocusOnceReleased();
 
   Ref<InputField> _inputField;
   Ref<Label> _header;
   Ref<DecorationButton> _apply;
   std::optional<ScreenKeyboard> _keyboard;
+  std::vector<Key> _heldAtOpening;
 };
 
 }  // namespace lk
