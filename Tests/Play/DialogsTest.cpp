@@ -11,9 +11,11 @@
 #include "Scripts/GameSystems/StorySystem/StoryCore.h"
 #include "Scripts/GameSystems/StorySystem/StoryTask.h"
 #include "Scripts/UI/Dialogs/AnswerContainer.h"
+#include "Scripts/UI/Dialogs/CharacterView.h"
 #include "Scripts/UI/Dialogs/DialogSaveState.h"
 #include "Scripts/UI/Dialogs/DialogTextField.h"
 #include "Scripts/UI/Dialogs/DialogViewsController.h"
+#include "Scripts/UI/Dialogs/SwitchingImage.h"
 #include "Scripts/UI/History/HistoryPanel.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Settings/SettingsPanel.h"
@@ -37,6 +39,20 @@ class DialogPlay : public WorldTest {
   static bool IsAsked() { return Piece<AnswerContainer>()->IsAwaitAnswer(); }
   static std::string Line() { return Piece<DialogTextField>()->CurrentKey(); }
   static int Tag(const char* tag) { return Save()->Tags().GetTagValue(Asset<ScriptableTag>(tag)); }
+
+  struct Portrait {
+    std::string face;
+    float scale = 0;
+  };
+  /// The face that the character's portrait shows, and how large its holder has grown.
+  static Portrait PortraitOf(const std::string& character) {
+    for (const auto& face : Piece<DialogViewsController>()->Owner().GetComponentsInChildren<SwitchingImage>()) {
+      const std::string picture = face->Current().Guid();
+      if (face->Owner().Name() != "Face" || !picture.starts_with("portrait." + character + ".")) continue;
+      return {picture, face->Owner().GetComponentInParent<CharacterView>()->ParentItem()->LocalScale().x};
+    }
+    return {};
+  }
 
   /// Who is on the stage, with a star for the speaker.
   static std::vector<std::string> Stage() {
@@ -68,6 +84,8 @@ TEST_F(DialogPlay, AnAnswerIsChosenByMouseByNumberOrByArrows) {
   Launch("dialog");
   WaitForLine("arrival_1");
   EXPECT_EQ(TextOf("SpeakerName"), "?????");
+  EXPECT_EQ(PortraitOf("odile").face, "portrait.odile.surprised");
+  EXPECT_GT(PortraitOf("odile").scale, PortraitOf("keeper").scale) << "the speaker stands out";
   Screenshot("dialog.answers");
   int jokes = 0;
   for (const auto& pick : waysToPickTheSecond) {
@@ -86,6 +104,7 @@ TEST_F(DialogPlay, AnAnswerIsChosenByMouseByNumberOrByArrows) {
   Press(Key::Digit1);
   WaitForLine("arrival_4");
   EXPECT_EQ(Tag("tag.achiever"), 1);
+  EXPECT_EQ(PortraitOf("odile").face, "portrait.odile.happy");
 
   // The press that ends the dialog opens the name entry; held on, it repeats, and none of it is typed.
   Press(Key::Space);

@@ -1,6 +1,10 @@
+#include <cmath>
+
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
@@ -22,6 +26,7 @@
 #include "Scripts/Location/CharacterMarks.h"
 #include "Scripts/Location/LocationButton.h"
 #include "Scripts/Location/Npc.h"
+#include "Scripts/Location/RndIdleAnimation.h"
 #include "Scripts/Location/RootSaveState.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
 #include "Scripts/UI/Journal/JournalPanel.h"
@@ -48,6 +53,9 @@ class Locations : public WorldTest {
 
 TEST_F(Locations, EveryDoorLeadsWhereItSaysAndTheDayChangesTheirLook) {
   StartFrom("preset.sandbox");
+  const float vane = Find("Vane")->LocalRotation();
+  Seconds(0.5F);
+  EXPECT_NEAR(std::remainder(Find("Vane")->LocalRotation() - vane, 360.0F), -25, 1) << "the vane turns in the wind";
   Hover("Woodpile");
   WaitFor(Loc("place_woodpile"));
   Seconds(0.5F);
@@ -84,11 +92,32 @@ TEST_F(Locations, EveryDoorLeadsWhereItSaysAndTheDayChangesTheirLook) {
 
 TEST_F(Locations, ACharacterTalksWhenClickedAndStepsAsideMeanwhile) {
   StartFrom("preset.new_game");
+  const auto icon = [this] { return Get<SpriteRenderer>("Odile/Icon").GetSprite().Guid(); };
+  Frames(10);
+  EXPECT_EQ(icon(), "world.news");
+  RndIdleAnimation& idle = Get<RndIdleAnimation>("Odile");
+  idle.DisablePart();
+  Serializer::FromJsonOver(R"({"_chance": 100})", idle);
+  idle.EnablePart();
+  Frames(2);
+  EXPECT_EQ(Get<Animator>("Odile/Figure").CurrentState().NameHash, Animator::HashOf("wave")) << "a sure chance";
+
   Click("Odile/View");
   WaitForPanel<DialogPanel>();
   WaitUntilGone("Root/Odile/View");
   Ui()->CloseAll();
   WaitUntilClickable("Root/Odile/View");
+  Frames(10);
+  EXPECT_EQ(icon(), "world.talk") << "her news is heard";
+
+  // The moor marks only those who have something new to say.
+  GoTo("location.moor");
+  std::vector<std::string> withNews;
+  for (const auto& mark : Find("Root")->GetComponentsInChildren<CharacterMark>()) {
+    const auto picture = [&](const char* part) { return mark->Owner().Find(part)->GetComponent<SpriteRenderer>(); };
+    if (picture("News")->IsComponentEnabled()) withNews.push_back(picture("Face")->GetSprite().Guid());
+  }
+  EXPECT_THAT(withNews, testing::UnorderedElementsAre("mark.mira", "mark.bram"));
 }
 
 TEST_F(Locations, TheVaultIsBlockedUntilTheStoryClearsIt) {

@@ -16,6 +16,12 @@ class Quests : public NarrativeTest {
 };
 
 TEST_F(Quests, TheBarFollowsAQuestThroughItsTimerToItsEnd) {
+  MountFiles({{"later", "!Story {_storyName: Later, _startTasks: [hush]}"},
+              {"hush", "!StoryTask {_parent: later, _temporaryDisabled: true, _taskDescription: Hush}"}});
+  Do("!StoryAction {_story: later}");
+  WaitFor("- " + Loc("task_placeholder"));
+  EXPECT_FALSE(IsShown(Target::Containing("Hush")));
+  EXPECT_EQ(StageOf("hush"), StoryStage::None) << "a task put off is not under way";
   Do("!StoryAction {_story: quest}");
   for (const int days : {2, 1}) {
     WaitFor(Waiting(days));
