@@ -17,7 +17,7 @@ bool IsSpace(char32_t character) {
          character == U'\u202F' || character == U'\u205F' || character == U'\u3000';
 }
 
-/// The text without the spaces around it, in any script's width.
+/// The text without the spaces around it, narrow, wide or non-breaking ones included.
 std::string Trimmed(std::string_view text) {
   size_t first = text.size();
   size_t last = 0;
@@ -42,8 +42,8 @@ void InputTextPanel::OnActivated() {
   _inputField->SetText({});
   LocShortcuts::SubscribeLoc(_header, Data()->Header, Origin());
   _inputField->SetFocusOnSelect(!ScreenKeyboard::IsSupported());
-  // The key that moved the dialog on to this panel is still down, and its text, or its repeats, would land in the
-  // field: typing begins once every key held now has been let go.
+  // The key that opened the panel, such as the one that ended a dialog, is still down, and its text or its repeats
+  // would land in the field: typing begins once every key held now has been let go.
   _heldAtOpening.clear();
   for (size_t key = 0; key < kKeyCount; ++key) {
     if (IsTypingKey(static_cast<Key>(key)) && Input::IsHeld(static_cast<Key>(key))) {
