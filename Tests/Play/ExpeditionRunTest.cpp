@@ -84,9 +84,17 @@ TEST_F(ExpeditionRunTest, GoingHomeEarlyKeepsTheFindsAndGivingUpLosesThem) {
   EXPECT_EQ(Held("resource.timber"), 58) << "the auto save on the way home holds the results and no run";
 }
 
-TEST_F(ExpeditionRunTest, ALocationSwapEndsTheRunEvenInTheMiddleOfAChoice) {
+TEST_F(ExpeditionRunTest, ALocationSwapEndsTheRunEvenInTheMiddleOfAChoiceButOneThatFailsDoesNot) {
   SetOut();
   StripTheCart();
+  GoTo("location.gone");
+  WaitForMap();
+  Screenshot("expedition-failed-swap");
+  Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  ASSERT_TRUE(Run()) << "a swap that loads nothing leaves the run as it was";
+  Ui()->Close<EventsPanel>();
+
   PlayEvent("event.pedlar");
   Answer("event_pedlar_start_2");
   WaitForPanel<CardSelectionPanel>();
