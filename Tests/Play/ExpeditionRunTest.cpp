@@ -1,6 +1,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Serialization/Reader.h"
@@ -140,6 +141,11 @@ TEST_F(ExpeditionRunTest, ADoctoredSaveCannotStallTheGame) {
   WaitForMap();
   EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point("Track"));
   EXPECT_LE(Hero().InventorySize().x, PlayerState::PlayerStats::kMaxInventorySide);
+  Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  EXPECT_EQ(Run()->Save()._mapState._completedPoints, (std::vector<std::string>{"track", "hollow"}))
+      << "the next load goes on from the hollow, not from the track again";
+  Ui()->Close<EventsPanel>();
 
   LoadWith([](ExpeditionModel::Data& run) { run._expedition = ExpeditionMapSettingsState("expedition.gone"); });
   WaitForHome();
