@@ -1,6 +1,7 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
+#include "Engine/UI/Toggle.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
@@ -13,6 +14,7 @@
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Menu/MainMenuPanel.h"
 #include "Scripts/UI/Saves/SavePanel.h"
+#include "Scripts/UI/Saves/SaveSlot.h"
 #include "Scripts/UI/Settings/SettingsPanel.h"
 #include "Tests/Play/GameTest.h"
 #include "Tests/Support/FakePrograms.h"
@@ -109,6 +111,9 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   WaitForPanel<GameMenuPanel>();
   Screenshot("shell.game_menu");
   Click("GameMenuPanel/Save");
+  WaitForPanel<SavePanel>();
+  EXPECT_FALSE(IsShown("SavePanel/AutoTab") || IsShown("SavePanel/QuickTab") || IsShown("SavePanel/Import"))
+      << "a save goes into a page of its own";
   Click("Page2");
   Click("Slot3");
   Frames();
@@ -139,6 +144,19 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   Click("GameMenuPanel/Load");
   WaitForPanel<SavePanel>();
   Screenshot("shell.saves.russian");
+  const auto filled = [] {
+    std::string slots;
+    for (int slot = 1; slot <= 10; ++slot) slots += IsShown(Format("Slot{}/Empty", slot)) ? '.' : 'x';
+    return slots;
+  };
+  EXPECT_TRUE(Get<Toggle>("Page2").IsOn()) << "the page of the last save";
+  EXPECT_EQ(filled(), "..x.......");
+  for (const auto& [tab, type] : {std::pair("QuickTab", SaveType::Quick), std::pair("AutoTab", SaveType::Auto)}) {
+    Click(tab);
+    EXPECT_EQ(filled(), "x.........");
+    EXPECT_EQ(Get<SaveSlot>("Slot1").Folder().parent_path(), SaveUtility::GetSaveFolder(type)) << tab;
+  }
+  Click("Page2");
   Click("Slot3");
   Settle();
   EXPECT_EQ(Location(*Game()), "location.moor");
