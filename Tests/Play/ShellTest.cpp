@@ -1,8 +1,10 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Engine/UI/Toggle.h"
 #include "Scripts/Cores/Days/DaysCore.h"
+#include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
@@ -195,6 +197,8 @@ TEST_F(Shell, SlotsAreOverwrittenAndDeletedOnlyAfterAQuestion) {
 
 TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
   StartFrom("preset.sandbox");
+  // Its task asks Mira for three glass, which the new game gives back.
+  Serializer::FromYaml<std::shared_ptr<IGameAction>>("!StoryAction {_story: story.night_light}")->Invoke(*Game());
   const Ref<MainCore> old = App();
   Press(Key::Escape);
   Click("GameMenuPanel/NewGamePlus");
@@ -202,7 +206,7 @@ TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
   WaitUntil([&] { return !old && App() && Game()->IsEnabled(); }, "the new game");
   Settle();
   EXPECT_EQ(Location(*Game()), "location.room");
-  EXPECT_EQ(Held("resource.glass"), 50);
+  EXPECT_EQ(Held("resource.glass"), 53);
 }
 
 TEST_F(Shell, ASetUpGivesWayToNewGamePlusAndToTheMenu) {
