@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
@@ -41,6 +42,14 @@ TEST_F(Shell, TheMainMenuLeadsToItsScreens) {
   StartToMenu();
   EXPECT_FALSE(CanClick("Continue"));
   Press(Key::Escape);
+  const AudioSource& effects = Get<AudioSource>("Services/Effects");
+  const int sounds = effects.OneShotCount();
+  Ui()->Open<MainMenuPanel>();
+  EXPECT_EQ(effects.OneShotCount(), sounds) << "the menu comes back in silence";
+  Ui()->Open<CreditsPanel>();
+  EXPECT_EQ(effects.OneShotCount(), sounds + 1) << "the credits open with a sound";
+  Press(Key::Escape);
+  WaitUntilGone("CreditsPanel/Team");
   for (const std::string language : {"english", "russian"}) {
     SetLanguage(language);
     Screenshot("shell.main_menu." + language);
