@@ -1,6 +1,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Serialization/Reader.h"
@@ -84,9 +85,17 @@ TEST_F(ExpeditionRunTest, GoingHomeEarlyKeepsTheFindsAndGivingUpLosesThem) {
   EXPECT_EQ(Held("resource.timber"), 58) << "the auto save on the way home holds the results and no run";
 }
 
-TEST_F(ExpeditionRunTest, ALocationSwapEndsTheRunEvenInTheMiddleOfAChoice) {
+TEST_F(ExpeditionRunTest, ALocationSwapEndsTheRunEvenInTheMiddleOfAChoiceButOneThatFailsDoesNot) {
   SetOut();
   StripTheCart();
+  GoTo("location.gone");
+  WaitForMap();
+  Screenshot("expedition-failed-swap");
+  Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  ASSERT_TRUE(Run()) << "a swap that loads nothing leaves the run as it was";
+  Ui()->Close<EventsPanel>();
+
   PlayEvent("event.pedlar");
   Answer("event_pedlar_start_2");
   WaitForPanel<CardSelectionPanel>();
@@ -132,6 +141,11 @@ TEST_F(ExpeditionRunTest, ADoctoredSaveCannotStallTheGame) {
   WaitForMap();
   EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point("Track"));
   EXPECT_LE(Hero().InventorySize().x, PlayerState::PlayerStats::kMaxInventorySide);
+  Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  EXPECT_EQ(Run()->Save()._mapState._completedPoints, (std::vector<std::string>{"track", "hollow"}))
+      << "the next load goes on from the hollow, not from the track again";
+  Ui()->Close<EventsPanel>();
 
   LoadWith([](ExpeditionModel::Data& run) { run._expedition = ExpeditionMapSettingsState("expedition.gone"); });
   WaitForHome();

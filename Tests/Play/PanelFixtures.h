@@ -41,6 +41,7 @@ struct DeskPanel final : PanelWithoutData, ISavablePage {
     ++ticks;
     onTick();
   }
+  void OnActivated() override { onActivated(); }
   void OnDeactivated() override { onDeactivated(); }
   std::shared_ptr<IPanelSaveState> GetSaveState() override { return std::make_shared<NamedState>("desk"); }
   void Describe(Fields& fields) override {
@@ -50,6 +51,7 @@ struct DeskPanel final : PanelWithoutData, ISavablePage {
 
   SelectItemModule<WordRow, std::string> rows;
   Callback<void()> onTick;
+  Callback<void()> onActivated;
   Callback<void()> onDeactivated;
   int ticks = 0;
 };

@@ -113,6 +113,22 @@ TEST_F(PanelStack, ErrorsLeaveTheStackWorking) {
   WaitUntilGone("Note");
   Frames(2);
   EXPECT_EQ(log.Take("opened without data"), 1);
+
+  // The note has faded out since; failing again, it must still come into sight to be left.
+  EXPECT_THROW(ui->Open<NotePanel>(nullptr), EmptyReferenceError);
+  WaitUntilClickable("Close");
+  Screenshot("panel-failed-reopen");
+  Click("Close");
+  WaitUntilClickable("Press");
+  EXPECT_EQ(log.Take("opened without data"), 1);
+
+  // The desk has no close button and ignores the close key: failing, it would hold the player, so it closes.
+  ui->Open<NotePanel>({.Name = "a"});
+  desk->onActivated = [] { throw std::runtime_error("a broken desk"); };
+  EXPECT_THROW(ui->Open<DeskPanel>(), std::runtime_error);
+  EXPECT_FALSE(ui->IsOpened<DeskPanel>());
+  Click("Close");
+  EXPECT_FALSE(ui->IsAnyOpen());
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
+#include "Engine/Serialization/Serializer.h"
+#include "Engine/UI/Toggle.h"
 #include "Scripts/Cores/Days/DaysCore.h"
+#include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
@@ -13,6 +17,7 @@
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Menu/MainMenuPanel.h"
 #include "Scripts/UI/Saves/SavePanel.h"
+#include "Scripts/UI/Saves/SaveSlot.h"
 #include "Scripts/UI/Settings/SettingsPanel.h"
 #include "Tests/Play/GameTest.h"
 #include "Tests/Support/FakePrograms.h"
@@ -37,6 +42,14 @@ TEST_F(Shell, TheMainMenuLeadsToItsScreens) {
   StartToMenu();
   EXPECT_FALSE(CanClick("Continue"));
   Press(Key::Escape);
+  const AudioSource& effects = Get<AudioSource>("Services/Effects");
+  const int sounds = effects.OneShotCount();
+  Ui()->Open<MainMenuPanel>();
+  EXPECT_EQ(effects.OneShotCount(), sounds) << "the menu comes back in silence";
+  Ui()->Open<CreditsPanel>();
+  EXPECT_EQ(effects.OneShotCount(), sounds + 1) << "the credits open with a sound";
+  Press(Key::Escape);
+  WaitUntilGone("CreditsPanel/Team");
   for (const std::string language : {"english", "russian"}) {
     SetLanguage(language);
     Screenshot("shell.main_menu." + language);
@@ -109,6 +122,9 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   WaitForPanel<GameMenuPanel>();
   Screenshot("shell.game_menu");
   Click("GameMenuPanel/Save");
+  WaitForPanel<SavePanel>();
+  EXPECT_FALSE(IsShown("SavePanel/AutoTab") || IsShown("SavePanel/QuickTab") || IsShown("SavePanel/Import"))
+      << "a save goes into a page of its own";
   Click("Page2");
   Click("Slot3");
   Frames();
@@ -139,6 +155,19 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   Click("GameMenuPanel/Load");
   WaitForPanel<SavePanel>();
   Screenshot("shell.saves.russian");
+  const auto filled = [] {
+    std::string slots;
+    for (int slot = 1; slot <= 10; ++slot) slots += IsShown(Format("Slot{}/Empty", slot)) ? '.' : 'x';
+    return slots;
+  };
+  EXPECT_TRUE(Get<Toggle>("Page2").IsOn()) << "the page of the last save";
+  EXPECT_EQ(filled(), "..x.......");
+  for (const auto& [tab, type] : {std::pair("QuickTab", SaveType::Quick), std::pair("AutoTab", SaveType::Auto)}) {
+    Click(tab);
+    EXPECT_EQ(filled(), "x.........");
+    EXPECT_EQ(Get<SaveSlot>("Slot1").Folder().parent_path(), SaveUtility::GetSaveFolder(type)) << tab;
+  }
+  Click("Page2");
   Click("Slot3");
   Settle();
   EXPECT_EQ(Location(*Game()), "location.moor");
@@ -177,6 +206,8 @@ TEST_F(Shell, SlotsAreOverwrittenAndDeletedOnlyAfterAQuestion) {
 
 TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
   StartFrom("preset.sandbox");
+  // Its task asks Mira for three glass, which the new game gives back.
+  Serializer::FromYaml<std::shared_ptr<IGameAction>>("!StoryAction {_story: story.night_light}")->Invoke(*Game());
   const Ref<MainCore> old = App();
   Press(Key::Escape);
   Click("GameMenuPanel/NewGamePlus");
@@ -184,7 +215,7 @@ TEST_F(Shell, NewGamePlusCarriesTheResourcesOver) {
   WaitUntil([&] { return !old && App() && Game()->IsEnabled(); }, "the new game");
   Settle();
   EXPECT_EQ(Location(*Game()), "location.room");
-  EXPECT_EQ(Held("resource.glass"), 50);
+  EXPECT_EQ(Held("resource.glass"), 53);
 }
 
 TEST_F(Shell, ASetUpGivesWayToNewGamePlusAndToTheMenu) {

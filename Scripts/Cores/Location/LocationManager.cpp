@@ -71,10 +71,8 @@ Task<> LocationManager::BehindFader(Callback<Task<>()> step) {
 Task<> LocationManager::EnterLocation(std::string targetGuid, SwapOptions options) {
   const CancellationToken session = Origin()->SessionToken();
   const Ref<CameraController> camera = GameCoreShortcuts::Camera(Origin());
-  BreakExpedition();
   camera->ResetLookTarget();
   UpdateCore::ChangeGameState(GameState::Loading);
-  GameCoreShortcuts::UIRoot(Origin())->CloseAll();
 
   const Ref<SceneObject> scene = co_await Scenes::LoadAdditiveAsync(targetGuid);
   const Ref<LocationRoot> root =
@@ -85,6 +83,10 @@ Task<> LocationManager::EnterLocation(std::string targetGuid, SwapOptions option
     co_return;
   }
 
+  // Only a location that has loaded may end a trip or close its screens: after a swap that fails, the player goes on
+  // where they were, on the map of a running expedition too.
+  BreakExpedition();
+  GameCoreShortcuts::UIRoot(Origin())->CloseAll();
   SaveLocationState();
   const Task<> unloading = UnloadLocation();
   _activeScene = scene;

@@ -23,10 +23,20 @@ void MemoryCore::OnItemOpen(const std::string& item) {
   Save();
 }
 
-void MemoryCore::Save() const { SaveUtility::SaveCustomDataFile(_data, SavePath(), DataFormat::Binary); }
+void MemoryCore::Save() {
+  const auto merge = [this](Data stored) {
+    for (const std::string& character : _data.OpenedCharacters) stored.OpenedCharacters.Add(character);
+    for (const std::string& scene : _data.OpenedScenes) stored.OpenedScenes.Add(scene);
+    _data = std::move(stored);
+  };
+  if (!SaveUtility::ReadBeforeFirstWrite<Data>(_isUnread, SavePath(), DataFormat::Binary, merge)) return;
+  SaveUtility::SaveCustomDataFile(_data, SavePath(), DataFormat::Binary);
+}
 
 Task<> MemoryCore::Load(CancellationToken /*token*/) {
-  _data = SaveUtility::TryLoadCustomDataFile<Data>(SavePath(), DataFormat::Binary);
+  std::optional<Data> stored = SaveUtility::TryLoadCustomDataFile<Data>(SavePath(), DataFormat::Binary);
+  _isUnread = !stored;
+  _data = std::move(stored).value_or(Data());
   return {};
 }
 

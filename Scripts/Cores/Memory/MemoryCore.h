@@ -32,7 +32,8 @@ class MemoryCore final : public AMonoPart<MainCore>, public IGlobalSavable {
   // These throw when the file cannot be written.
   void OnCharacterOpen(const std::string& character);
   void OnItemOpen(const std::string& item);
-  void Save() const;
+  /// A file that could not be read at start-up is read again first, and kept while it still cannot be.
+  void Save();
 
   Task<> Load(CancellationToken token) override;
   void Describe(Fields& fields) override;
@@ -40,6 +41,7 @@ class MemoryCore final : public AMonoPart<MainCore>, public IGlobalSavable {
  private:
   Asset<GlobalMemoryState> _state;
   Data _data;
+  bool _isUnread = false;
 };
 
 }  // namespace lk

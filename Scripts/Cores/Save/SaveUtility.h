@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Callback.h"
@@ -98,7 +99,10 @@ T DeserializeOrWarn(ByteView data) {
 }
 
 void WriteDataFile(ByteView data, const Path& path);
-void ReadDataFile(const Path& path, const Callback<void(ByteView)>& read);
+/// False when the file is there but could not be opened or read, which is logged.
+bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read);
+/// Logs that a file that could not be read is left as it is, in place of a write.
+void LogKeptUnread(const Path& path);
 
 /// A failure is logged and thrown on; the old file stays whole.
 template <class T>
@@ -106,13 +110,30 @@ void SaveCustomDataFile(const T& record, const Path& path, DataFormat format) {
   WriteDataFile(Serialize(record, format), path);
 }
 
-/// Never fails: a file that is missing or cannot be read gives a new record. Only one whose content is broken is
-/// deleted.
+/// Never throws: a missing file gives a new record, and one whose content is broken is deleted and gives a new record
+/// too. A file that is there but could not be opened or read gives none, and must not be written over as if it held
+/// nothing.
 template <class T>
-T TryLoadCustomDataFile(const Path& path, DataFormat format) {
+std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format) {
   T record{};
-  ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); });
+  if (!ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); })) return std::nullopt;
   return record;
+}
+
+/// Guards the first write of a record whose file could not be read when it was loaded (`isUnread`). The file is read
+/// again, and `merge` takes in what it holds; if it still cannot be read, it is kept as it is, which is logged, and the
+/// write must not happen.
+template <class T>
+bool ReadBeforeFirstWrite(bool& isUnread, const Path& path, DataFormat format, const Callback<void(T)>& merge) {
+  if (!isUnread) return true;
+  std::optional<T> stored = TryLoadCustomDataFile<T>(path, format);
+  if (!stored) {
+    LogKeptUnread(path);
+    return false;
+  }
+  isUnread = false;
+  merge(std::move(*stored));
+  return true;
 }
 
 }  // namespace SaveUtility

@@ -23,15 +23,22 @@ void WriteDataFile(ByteView data, const Path& path) {
   }
 }
 
-void ReadDataFile(const Path& path, const Callback<void(ByteView)>& read) {
+bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read) {
   try {
     if (Files::IsFile(path)) read(AsBytes(Files::Read(path)));
   } catch (const FileError& error) {
     Log::Error(error.what());
+    return false;
   } catch (const DataError& error) {
     Log::Error(Format("{}: {}", path.string(), error.what()));
     Log::Guarded(nullptr, [&] { ClearData(path); });
   }
+  return true;
+}
+
+void LogKeptUnread(const Path& path) {
+  Log::Error(
+      Format("{} could not be read, so it is kept as it was and what has changed since is not written", path.string()));
 }
 
 void ClearData(const Path& path) {

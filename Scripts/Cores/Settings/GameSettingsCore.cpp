@@ -9,9 +9,12 @@ namespace lk {
 std::filesystem::path GameSettingsCore::SavePath() { return Paths::PersistentData() / "GlobalData" / "settings.ini"; }
 
 Task<> GameSettingsCore::Load(CancellationToken /*token*/) {
-  const auto stored = SaveUtility::TryLoadCustomDataFile<GameSettings>(SavePath(), DataFormat::Json);
+  // The file is written at once: one read that fails must not cost the player their settings.
+  std::optional<GameSettings> stored = SaveUtility::TryLoadCustomDataFile<GameSettings>(SavePath(), DataFormat::Json);
+  if (!stored) stored = SaveUtility::TryLoadCustomDataFile<GameSettings>(SavePath(), DataFormat::Json);
+  _isUnread = !stored;
   try {
-    ApplyGameSettings(std::make_shared<GameSettings>(stored));
+    ApplyGameSettings(std::make_shared<GameSettings>(std::move(stored).value_or(GameSettings())));
   } catch (const FileError&) {
     // Logged already, and a full disk is no reason to keep the player from their saves.
   }
@@ -24,7 +27,10 @@ void GameSettingsCore::ApplyGameSettings(std::shared_ptr<GameSettings> settings)
   SaveSettings();
 }
 
-void GameSettingsCore::SaveSettings() const {
+void GameSettingsCore::SaveSettings() {
+  // Once the file reads, what the player has set since wins over it.
+  const auto keepCurrent = [](const GameSettings&) {};
+  if (!SaveUtility::ReadBeforeFirstWrite<GameSettings>(_isUnread, SavePath(), DataFormat::Json, keepCurrent)) return;
   SaveUtility::SaveCustomDataFile(*Settings(), SavePath(), DataFormat::Json);
 }
 

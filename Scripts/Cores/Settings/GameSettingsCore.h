@@ -23,12 +23,14 @@ class GameSettingsCore final : public AMonoPart<MainCore>, public IGlobalSavable
 
   /// Makes the record the current one, applies it and saves it. For the current one pass `Hold(*Settings())`.
   void ApplyGameSettings(std::shared_ptr<GameSettings> settings);
-  /// A failure is logged and thrown on.
-  void SaveSettings() const;
+  /// A failure is logged and thrown on. A file that could not be read at start-up is read again first, and kept while
+  /// it still cannot be.
+  void SaveSettings();
   static void ClearData();
 
  private:
   std::shared_ptr<GameSettings> _data = std::make_shared<GameSettings>();
+  bool _isUnread = false;
 };
 
 }  // namespace lk

@@ -16,11 +16,17 @@ std::filesystem::path GlobalCacheCore::SavePath() {
 }
 
 Task<> GlobalCacheCore::Load(CancellationToken /*token*/) {
-  _data = SaveUtility::TryLoadCustomDataFile<Data>(SavePath(), DataFormat::Binary);
+  std::optional<Data> stored = SaveUtility::TryLoadCustomDataFile<Data>(SavePath(), DataFormat::Binary);
+  _isUnread = !stored;
+  _data = std::move(stored).value_or(Data());
   co_return;
 }
 
-void GlobalCacheCore::SaveCache() const { SaveUtility::SaveCustomDataFile(_data, SavePath(), DataFormat::Binary); }
+void GlobalCacheCore::SaveCache() {
+  const auto merge = [this](Data stored) { _data.KeyWasShow.merge(stored.KeyWasShow); };
+  if (!SaveUtility::ReadBeforeFirstWrite<Data>(_isUnread, SavePath(), DataFormat::Binary, merge)) return;
+  SaveUtility::SaveCustomDataFile(_data, SavePath(), DataFormat::Binary);
+}
 
 void GlobalCacheCore::ClearData() { SaveUtility::ClearData(SavePath()); }
 

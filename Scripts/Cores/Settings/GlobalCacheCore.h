@@ -29,12 +29,14 @@ class GlobalCacheCore final : public AMonoPart<MainCore>, public IGlobalSavable 
   void OnDialogShow(const std::string& key) { _data.KeyWasShow.insert(key); }
   bool IsDialogWasShow(const std::string& key) const { return _data.KeyWasShow.contains(key); }
 
-  /// A failure is logged and thrown on.
-  void SaveCache() const;
+  /// A failure is logged and thrown on. A file that could not be read at start-up is read again first, and kept while
+  /// it still cannot be.
+  void SaveCache();
   static void ClearData();
 
  private:
   Data _data;
+  bool _isUnread = false;
 };
 
 }  // namespace lk

@@ -51,11 +51,23 @@ void PanelBase::Show() {
   // Bound first, so that the player can leave a panel that failed to fill itself.
   if (_closeButton) _closeButton->AddListener(this, &PanelBase::Close);
   if (_closeHandler) _closeHandler->OnClickEvent.Add(this, &PanelBase::OnCloseAreaClick);
-  OnActivated();
-  if (!_isActive) return;
+  try {
+    OnActivated();
+  } catch (...) {
+    // The error goes on to the opener. An earlier hide has left the panel faded out, so it comes into sight all the
+    // same; one that the player could not leave closes instead, and gives them back the panel below.
+    if (_isActive) CanBeLeft() ? Appear() : Close();
+    throw;
+  }
+  if (_isActive) Appear();
+}
+
+void PanelBase::Appear() {
   if (_panelAnimator) _panelAnimator->ShowPanel();
   if (_helpButton && Tutorial()) _helpButton->AddListener(this, &PanelBase::OnHelp);
 }
+
+bool PanelBase::CanBeLeft() const { return IsCloseByEscape() || (_isClosable && (_closeButton || _closeHandler)); }
 
 void PanelBase::Deactivate() {
   _isActive = false;

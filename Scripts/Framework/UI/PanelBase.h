@@ -61,6 +61,10 @@ class PanelBase : public AMonoPart<UIRoot> {
   void OnAwake() final;
 
   void Show();
+  /// Starts the show animation and offers the help.
+  void Appear();
+  /// Whether the player has a way to close the panel.
+  bool CanBeLeft() const;
   void Deactivate();
   Task<> HidePanel();
   /// Ends a hide now, if one is under way.

@@ -45,10 +45,17 @@ void ExpeditionMapRoot::GenerateMap() {
 }
 
 void ExpeditionMapRoot::LoadCompletePoints() {
-  for (const std::string& guid : _completedPoints) {
+  for (auto guid = _completedPoints.begin(); guid != _completedPoints.end(); ++guid) {
     const auto& choices = _current->NextPoints();
-    const auto next = std::ranges::find(choices, guid, &ExpeditionPoint::Guid);
-    if (next == choices.end()) return;
+    const auto next = std::ranges::find(choices, *guid, &ExpeditionPoint::Guid);
+    if (next == choices.end()) {
+      // The map has changed since the save. The run goes on from where the replay stopped, and what it walks from
+      // here must follow that point in the list, or every later load would stop there again.
+      Log::Warning(
+          Format("The saved point '{}' is no longer where it was on the map; the run goes on before it", *guid), this);
+      _completedPoints.erase(guid, _completedPoints.end());
+      return;
+    }
     CompletePoint(*next);
   }
 }

@@ -1,7 +1,13 @@
+#include <map>
+#include <memory>
+#include <string>
+
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Scripts/Cores/Memory/MemoryCore.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Settings/GlobalCacheCore.h"
 #include "Tests/Support/ServicesTest.h"
 
@@ -11,6 +17,16 @@ namespace {
 using GlobalFilesTest = ServicesTest;
 
 GameSettings StoredSettings() { return Serializer::FromJson<GameSettings>(Files::Read(GameSettingsCore::SavePath())); }
+
+/// The first `times` reads of each file fail, as they may while another program holds it.
+void FailReads(int times) {
+  auto failed = std::make_shared<std::map<Files::Path, int>>();
+  Files::SetStepGuard([=](FileStep step, const Files::Path& path) {
+    if (step != FileStep::Read || (*failed)[path] == times) return std::error_code();
+    ++(*failed)[path];
+    return std::make_error_code(std::errc::permission_denied);
+  });
+}
 
 TEST_F(GlobalFilesTest, SettingsAreWrittenAtTheFirstStartAndComeBackAtTheNext) {
   Start();
@@ -76,6 +92,43 @@ TEST_F(GlobalFilesTest, ADialogIsRememberedInLaterRunsOnceTheCacheIsSaved) {
   Start();
   EXPECT_TRUE(root->GetPart<GlobalCacheCore>()->IsDialogWasShow("mira.greeting"));
   EXPECT_FALSE(root->GetPart<GlobalCacheCore>()->IsDialogWasShow("bram.greeting"));
+}
+
+TEST_F(GlobalFilesTest, AFileThatCouldNotBeReadIsReadAgainBeforeItIsWrittenAndKeptWhileItStillCannotBe) {
+  const auto memory = [this] {
+    const Ref<MemoryCore> core = root->Owner().AddComponent<MemoryCore>();
+    core->Load({}).Result();
+    return core;
+  };
+  const auto cache = [this] { return root->GetPart<GlobalCacheCore>(); };
+  Start();
+  Settings().SetMusicVolume(25);
+  root->GetPart<GameSettingsCore>()->SaveSettings();
+  cache()->OnDialogShow("mira.greeting");
+  cache()->SaveCache();
+  memory()->OnItemOpen("memory.first_light");
+
+  for (const int failures : {1, 1000}) {
+    SCOPED_TRACE(failures);
+    const std::string seen = "seen." + std::to_string(failures);
+    FailReads(failures);
+    const ScopeExit restore([] { Files::SetStepGuard({}); });
+    Start();
+    EXPECT_EQ(Settings().MusicVolume(), failures == 1 ? 25 : 60);
+    cache()->OnDialogShow(seen);
+    cache()->SaveCache();
+    memory()->OnItemOpen(seen);
+    EXPECT_EQ(log.Take("could not be read, so it is kept"), failures == 1 ? 0 : 3);
+    EXPECT_EQ(log.Take("Permission denied"), failures == 1 ? 3 : 7);
+    Files::SetStepGuard({});
+
+    Start();
+    EXPECT_EQ(StoredSettings().MusicVolume(), 25);
+    EXPECT_TRUE(cache()->IsDialogWasShow("mira.greeting"));
+    EXPECT_TRUE(memory()->IsMemoryOpen("memory.first_light"));
+    EXPECT_EQ(cache()->IsDialogWasShow(seen), failures == 1) << "what was seen meanwhile joins the file";
+    EXPECT_EQ(memory()->IsMemoryOpen(seen), failures == 1);
+  }
 }
 
 }  // namespace
