@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
@@ -53,6 +54,9 @@ TEST_F(Match3Test, BothBoardsBringResourcesHomeAndUseUpTheDay) {
   WaitFor("TutorialPanel/Window");
   Settle();
   Screenshot("match3.tutorial");
+  // A new game is at dawn, before its first part of the day, and the board shows it in daylight.
+  EXPECT_EQ(static_cast<int>(TimeOfDay()), 0);
+  EXPECT_EQ(Get<SpriteRenderer>("Scenery").GetSprite().Guid(), "match3.woodpile.morning");
   Game()->GetPart<DaysCore>()->SetPartOfDay(PartOfDay::Morning);
   const Match3Result wood = Solvers::PlayMatch3(*this, *Game());
   WaitForLocation();
