@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,6 +42,8 @@ struct TextLine {
 /// or broken one is shown as text.
 class TextLayout {
  public:
+  static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+
   TextLayout();
   ~TextLayout();
 
@@ -77,8 +80,8 @@ class TextLayout {
   int CaretAt(Vec2 point) const;
 
   /// Paints in the list's current local space, rasterised at the size on screen. Colour tags replace `color`, but its
-  /// alpha fades them too.
-  void Draw(DrawList& list, Color color, int page = 0) const;
+  /// alpha fades them too. Only the first `shown` characters are painted; the others keep their places unseen.
+  void Draw(DrawList& list, Color color, int page = 0, int shown = kAllCharacters) const;
   /// The first page all in one colour, for outlines.
   void DrawSilhouette(DrawList& list, Color color) const;
 
@@ -88,7 +91,7 @@ class TextLayout {
   const Cache& Shaped() const;
   const Cache& Arranged() const;
   std::span<const TextLine> LinesOn(int page) const;
-  void Paint(DrawList& list, Color color, int page, bool usesColorTags) const;
+  void Paint(DrawList& list, Color color, int page, int shown, bool usesColorTags) const;
 
   std::string _text;
   TextStyle _style;

@@ -70,11 +70,11 @@ class GlyphPainter {
 
 }  // namespace
 
-void TextLayout::Draw(DrawList& list, Color color, int page) const { Paint(list, color, page, true); }
+void TextLayout::Draw(DrawList& list, Color color, int page, int shown) const { Paint(list, color, page, shown, true); }
 
-void TextLayout::DrawSilhouette(DrawList& list, Color color) const { Paint(list, color, 0, false); }
+void TextLayout::DrawSilhouette(DrawList& list, Color color) const { Paint(list, color, 0, kAllCharacters, false); }
 
-void TextLayout::Paint(DrawList& list, Color color, int page, bool usesColorTags) const {
+void TextLayout::Paint(DrawList& list, Color color, int page, int shown, bool usesColorTags) const {
   const GlyphPainter painter(list, _style.FontSize);
   if (_text.empty() || !(color.a > 0) || !painter.IsVisible()) return;
   const Cache& cache = Arranged();
@@ -88,7 +88,7 @@ void TextLayout::Paint(DrawList& list, Color color, int page, bool usesColorTags
   for (int previous = -1; const ShapedGlyph& glyph : cache.Text.Glyphs()) {
     const CharacterBox& character = cache.Characters[glyph.Character];
     const TextLine& line = cache.Lines[character.Line];
-    if (line.Page != page) continue;
+    if (line.Page != page || glyph.Character >= shown) continue;
     if (std::exchange(previous, glyph.Character) != glyph.Character) pen = {character.Box.min.x, line.Baseline};
     const TextFormat& format = text[glyph.Character].Format;
     painter.Paint(glyph, pen, format.Tint ? Pixel::From(tintOf(format)) : plainTint);
@@ -96,7 +96,7 @@ void TextLayout::Paint(DrawList& list, Color color, int page, bool usesColorTags
   }
 
   for (const TextLine& line : LinesOn(page)) {
-    for (int index = line.Begin; index < line.End; ++index) {
+    for (int index = line.Begin; index < std::min(line.End, shown); ++index) {
       const TextFormat& format = text[index].Format;
       const bool isLink = format.Link != TextFormat::kNoLink;
       const Rect box = cache.Characters[index].Box;

@@ -57,7 +57,7 @@ void Label::AfterLayout() {
 }
 
 void Label::Paint(DrawList& list, const Rect& rect, Color color) const {
-  if (!_text.empty()) FittedTo(rect).Draw(list, color, _page);
+  if (!_text.empty()) FittedTo(rect).Draw(list, color, _page, _shownCharacters);
 }
 
 void Label::Describe(Fields& fields) {

@@ -35,6 +35,11 @@ class Label final : public Graphic, public ITextLabel {
   void SetPage(int page) { _page = page; }
   int PageCount() const { return Layout().PageCount(); }
 
+  /// How many characters are drawn, from the first on. The others keep their places unseen, so that a text can be
+  /// typed out without moving.
+  int ShownCharacters() const { return _shownCharacters; }
+  void SetShownCharacters(int count) { _shownCharacters = count; }
+
   /// The text as it is set in the rectangle now, in the object's own space.
   const TextLayout& Layout() const;
   Vec2 RenderedSize() const { return Layout().RenderedSize(_page); }
@@ -65,6 +70,7 @@ class Label final : public Graphic, public ITextLabel {
   TextStyle _style;
   bool _shrink = true;
   int _page = 0;
+  int _shownCharacters = TextLayout::kAllCharacters;
   bool _hasPointerHandler = false;
   mutable TextLayout _layout;
   mutable Measures _measures;

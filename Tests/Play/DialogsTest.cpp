@@ -63,6 +63,18 @@ class DialogPlay : public WorldTest {
     return names;
   }
 
+  /// The slots of the portraits that are drawn, sorted, with "outside" for one that stands outside the row.
+  static std::vector<std::string> Slots() {
+    std::vector<std::string> slots;
+    for (const Ref<ACharacterView>& view :
+         Piece<DialogViewsController>()->Owner().GetComponentsInChildren<ACharacterView>()) {
+      const Ref<SceneObject> slot = view->Owner().Parent()->Parent();
+      slots.push_back(slot->Parent()->Name() == "Row" ? slot->Name() : "outside");
+    }
+    std::ranges::sort(slots);
+    return slots;
+  }
+
   void WaitForLine(const std::string& key) {
     WaitUntil([&] { return IsTalking() && Line() == key; }, key);
     Seconds(1);
@@ -261,6 +273,23 @@ TEST_F(DialogPlay, CirclesOfBranchesAndOfMenusComeToAnEnd) {
   PlayScene("fixture.dialog.circle");
   WaitUntil([] { return !IsTalking(); }, "the dialog to end");
   EXPECT_EQ(log.Take("branches lead to each other"), 1);
+}
+
+TEST_F(DialogPlay, ANewcomerToAFullStageTakesTheSlotThatALeaverFrees) {
+  StartFrom("preset.sandbox");
+  PlayScene("fixture.dialog.crowd");
+  WaitForLine("bram_busy_1");
+  EXPECT_THAT(Slots(), ElementsAre("Left", "Middle", "Right"));
+  for (const auto& [line, stage, language] :
+       {std::tuple{"mira_busy_1", std::vector<std::string>{"keeper", "odile", "mira*"}, "english"},
+        std::tuple{"about_bog_1", std::vector<std::string>{"bram*", "mira", "odile"}, "russian"}}) {
+    SetLanguage(language);
+    Press(Key::Space);
+    WaitForLine(line);
+    EXPECT_EQ(Stage(), stage);
+    EXPECT_THAT(Slots(), ElementsAre("Left", "Middle", "Right"));
+    Screenshot(Format("dialog.crowd.{}", language));
+  }
 }
 
 TEST_F(DialogPlay, ALongRussianLineIsPagedWholeAtEitherEndOfTheFontSizes) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
@@ -53,6 +54,9 @@ TEST_F(Match3Test, BothBoardsBringResourcesHomeAndUseUpTheDay) {
   WaitFor("TutorialPanel/Window");
   Settle();
   Screenshot("match3.tutorial");
+  // A new game is at dawn, before its first part of the day, and the board shows it in daylight.
+  EXPECT_EQ(static_cast<int>(TimeOfDay()), 0);
+  EXPECT_EQ(Get<SpriteRenderer>("Scenery").GetSprite().Guid(), "match3.woodpile.morning");
   Game()->GetPart<DaysCore>()->SetPartOfDay(PartOfDay::Morning);
   const Match3Result wood = Solvers::PlayMatch3(*this, *Game());
   WaitForLocation();
@@ -63,6 +67,13 @@ TEST_F(Match3Test, BothBoardsBringResourcesHomeAndUseUpTheDay) {
   Match3GameLocation::Find(*Game(), "board.bog")->StartMatch();
   const auto field = Solvers::WaitForBoard(*this, *Game());
   Hover(Solvers::FindMove(*field).front());
+  // A click plays nothing but the group that the pointer has lit.
+  const auto cells = field->Grid().Cells();
+  const auto unlit =
+      std::ranges::find(cells, CellState::Base, [&](Point2Int cell) { return field->GetCell(cell)->State(); });
+  ASSERT_NE(unlit, cells.end());
+  field->GetInputManager()->OnPointerClick(*field->GetChip(*unlit));
+  EXPECT_TRUE(field->GetInputManager()->IsPlayable());
   SetLanguage("russian");
   Screenshot("match3.bog");
   Solvers::PlayMatch3(*this, *Game());
@@ -99,6 +110,11 @@ TEST_F(Match3Test, LeavingKeepsNothingButAPlayedTurnAndNoPieceStaysInFlight) {
   EXPECT_FALSE(Ui()->IsAnyOpen());
   EXPECT_EQ(Held("resource.timber"), 50);
   EXPECT_EQ(TimeOfDay(), PartOfDay::Evening);
+
+  // The energy of a match is gone by the next.
+  StartBoard("board.woodpile", 2, {7, 7});
+  Frames(2);
+  EXPECT_FALSE(Get<Image>("Mark1/Lit").IsComponentEnabled());
 }
 
 TEST_F(Match3Test, LoadingInTheMiddleOfATurnReportsNothing) {

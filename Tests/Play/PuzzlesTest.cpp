@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <array>
 
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/GameSystems/MiniGames/StartActions.h"
 #include "Scripts/GameSystems/TubGame/TubContainer.h"
 #include "Scripts/GameSystems/WiresGame/PipePart.h"
 #include "Scripts/UI/Magic/MagicPanel.h"
+#include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Tutorial/TutorialPanel.h"
 #include "Tests/Play/GameTest.h"
 #include "Tests/Play/PuzzleSolvers.h"
@@ -34,6 +37,15 @@ class PuzzlesTest : public GameTest {
       SetLanguage(language);
       Screenshot(name + "." + language);
     }
+  }
+
+  /// The close key only pauses the game over the panel.
+  template <class TPanel>
+  void ExpectTheCloseKeyLeavesOpen() {
+    Press(Key::Escape);
+    ASSERT_TRUE(Ui()->IsOpened<TPanel>()) << "the close key";
+    Click("GameMenuPanel/Resume");
+    WaitUntil([] { return !CanClick("GameMenuPanel/Backdrop"); }, "the game to resume");
   }
 
   void MissPathTimes(int count) {
@@ -74,7 +86,8 @@ TEST_F(PuzzlesTest, QuickWireTipsEachMendOneTileAndGivingUpFails) {
   Save()->Resources().ChangeResourceCount(Asset<ItemSettings>("resource.coin"), -Held("resource.coin"));
   Play<PipeMiniGamePanel>(Template<PipeLevel>("level.wires.3"));
   EXPECT_FALSE(CanClick("PipeMiniGamePanel/Tips"));
-  EXPECT_EQ(TextOf("PipeMiniGamePanel/Tips/Cost"), "0/1");
+  EXPECT_EQ(Get<Label>("PipeMiniGamePanel/Tips/Cost").Text(), "<color=#EB3A2AFF>0</color>/1");
+  ExpectTheCloseKeyLeavesOpen<PipeMiniGamePanel>();
   Click("PipeMiniGamePanel/GiveUp");
   Seconds(0.5F);
   EXPECT_EQ(std::pair(wins, losses), std::pair(1, 1));
@@ -107,6 +120,13 @@ TEST_F(PuzzlesTest, AFullTubRefusesAndLeavingInMidMoveFailsCleanly) {
   Solvers::WinTub(*this, *Ui());
   Seconds(0.5F);
   EXPECT_EQ(std::pair(wins, losses), std::pair(1, 1));
+
+  // Only the wanted sequence counts, from the bottom up: here it is empty, and an apple on top leaves it whole.
+  const auto anything = Play<TubGamePanel>(Asset<TubGameLevel>("fixture.tub.empty"))->Tubs();
+  Click(anything[1]);
+  Click(anything[0]);
+  Seconds(0.5F);
+  EXPECT_TRUE(Ui()->GetPart<TubGamePanel>()->IsComplete());
 }
 
 TEST_F(PuzzlesTest, AFailedPathStartsOverUntilItIsWon) {
@@ -131,6 +151,7 @@ TEST_F(PuzzlesTest, AClosedPathPanelLeavesALaterOpeningItsFullTime) {
   StartFrom("preset.sandbox");
   const Asset<PathGameLevel> level("level.path.1");
   Play<PathGamePanel>(level);
+  ExpectTheCloseKeyLeavesOpen<PathGamePanel>();
   Seconds(level->OpenedDelay() - 1);
   Ui()->CloseAll();
   const auto panel = Play<PathGamePanel>(level);
@@ -178,6 +199,7 @@ TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
   Ui()->Open<MagicPanel>({.Difficulty = MagicDifficulty::VeryHard, .CompleteCallback = [this] { ++wins; }});
   const auto panel = WaitForPanel<MagicPanel>();
   Solvers::ReadTutorial(*this, *Ui());
+  ExpectTheCloseKeyLeavesOpen<MagicPanel>();
   const auto next = [&] { return (*std::next(panel->Items().begin(), panel->CurrentIndex()))->Direction(); };
   Solvers::EnterArrow(*this, next(), ArrowInput::Swipes);
   Swipe(Screen::Size() / 2, Screen::Size() / 2 + Vec2{32, 0});
@@ -189,6 +211,23 @@ TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
   EXPECT_EQ(wins, 0);
   Solvers::WinArrows(*this, *Ui());
   EXPECT_EQ(wins, 1);
+
+  // A swipe that ends once the time has run out comes too late to win as well.
+  Ui()->Open<MagicPanel>({.Difficulty = MagicDifficulty::VeryEasy,
+                          .CompleteCallback = [this] { ++wins; },
+                          .FailCallback = [this] { ++losses; }});
+  const auto late = WaitForPanel<MagicPanel>();
+  WaitUntil([&] { return late->IsTimeRunning(); });
+  std::vector<KeyDirection> row;
+  for (const Ref<ArrowItem>& arrow : late->Items()) row.push_back(arrow->Direction());
+  for (size_t i = 0; i + 1 < row.size(); ++i) Solvers::EnterArrow(*this, row[i], ArrowInput::Keys);
+  constexpr std::array<Vec2, 4> kSwipes = {{{0, 120}, {120, 0}, {0, -120}, {-120, 0}}};
+  MouseDown(Screen::Size() / 2);
+  Hover(Screen::Size() / 2 + kSwipes.at(static_cast<size_t>(row.back())));
+  WaitUntil([&] { return losses == 1; }, "the time to run out");
+  MouseUp();
+  Seconds(1);
+  EXPECT_EQ(std::pair(wins, losses), std::pair(1, 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Toggle.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Game/IGameAction.h"
@@ -13,6 +14,7 @@
 #include "Scripts/UI/Credits/CreditsPanel.h"
 #include "Scripts/UI/Credits/VersionsWidget.h"
 #include "Scripts/UI/Dialogs/DialogTextField.h"
+#include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/HUD/MainHUD.h"
 #include "Scripts/UI/Menu/GameMenuPanel.h"
 #include "Scripts/UI/Menu/MainMenuPanel.h"
@@ -171,6 +173,36 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   Click("Slot3");
   Settle();
   EXPECT_EQ(Location(*Game()), "location.moor");
+}
+
+// A key without a text shows as itself, so the curtain can be given any text to type.
+TEST_F(Shell, AnIntroWithTagsIsTypedInPlace) {
+  StartToMenu();
+  const Ref<FadePanel> fader = App()->GetPart<FadePanel>();
+  // Where each character begins.
+  const auto places = [&] {
+    std::vector<std::pair<float, float>> places;
+    for (const CharacterBox& each : Get<Label>("Fader/Intro").Layout().Characters()) {
+      places.emplace_back(each.Box.min.x, each.Box.max.y);
+    }
+    return places;
+  };
+  for (const auto& [language, text] :
+       {std::pair{"english", "For a <b>hundred years</b> the lighthouse led <i>travellers</i> through the fog."},
+        std::pair{"russian", "Сто лет <b>маяк на пустоши</b> выводил <i>путников</i> из тумана."}}) {
+    SetLanguage(language);
+    fader->Open().Forget();
+    fader->ShowIntro({text}).Forget();
+    Seconds(0.7F);
+    const auto typing = places();
+    Screenshot(Format("shell.intro_tags.{}", language));
+    WaitUntil([&] { return !Get<Label>("Fader/Caret").IsComponentEnabled(); }, "the typing to end");
+    EXPECT_EQ(places(), typing);
+    Press(Key::Enter);
+    fader->Close().Forget();
+    Settle();
+  }
+  EXPECT_EQ(log.Take("Not have localization for key"), 4) << "both texts, in the language and in English";
 }
 
 TEST_F(Shell, SlotsAreOverwrittenAndDeletedOnlyAfterAQuestion) {

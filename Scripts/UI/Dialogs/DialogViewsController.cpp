@@ -25,9 +25,16 @@ bool IsFilled(const Ref<SceneObject>& slot) { return slot->ChildCount() > 0; }
 Task<> DialogViewsController::ChangeSpeakers(std::vector<ChangeSpeaker> changes, CancellationToken token) {
   _currentActive.clear();
   std::vector<Task<>> entrances;
+  // Newcomers to a full stage wait, unseen, for the slots that the leavers free.
+  std::vector<std::pair<Asset<CharacterSettings>, Ref<ACharacterView>>> waiting;
   for (const auto& [character] : changes) {
-    if (character && character->View() && _currentActive.Add(character)) {
-      entrances.push_back(ShowView(GetView(character), token));
+    if (!character || !character->View() || !_currentActive.Add(character)) continue;
+    const Ref<ACharacterView> view = GetView(character);
+    if (TakeSlot(*view)) {
+      entrances.push_back(ShowView(view, token));
+    } else {
+      view->Owner().SetActive(false);
+      waiting.emplace_back(character, view);
     }
   }
   co_await WhenAll(std::move(entrances));
@@ -37,6 +44,12 @@ Task<> DialogViewsController::ChangeSpeakers(std::vector<ChangeSpeaker> changes,
     if (view->Owner().IsActive() && !_currentActive.Contains(character)) exits.push_back(HideView(view, token));
   }
   co_await WhenAll(std::move(exits));
+
+  std::vector<Task<>> lateEntrances;
+  for (const auto& [character, view] : waiting) {
+    if (_currentActive.Contains(character) && TakeSlot(*view)) lateEntrances.push_back(ShowView(view, token));
+  }
+  co_await WhenAll(std::move(lateEntrances));
 }
 
 void DialogViewsController::HideAllImmediately() {
@@ -105,10 +118,16 @@ Ref<ACharacterView> DialogViewsController::GetView(const Asset<CharacterSettings
   return _pool.Set(character, view);
 }
 
-Task<> DialogViewsController::ShowView(Ref<ACharacterView> view, CancellationToken token) {
-  const Ref<SceneObject> holder = view->ParentItem();
+bool DialogViewsController::TakeSlot(ACharacterView& view) {
+  const Ref<SceneObject> holder = view.ParentItem();
+  if (holder->Parent() != &Owner()) return true;
   const auto freeSlot = std::ranges::find_if_not(_positions, IsFilled);
-  if (holder->Parent() == &Owner() && freeSlot != _positions.end()) holder->SetParent(*freeSlot);
+  if (freeSlot == _positions.end()) return false;
+  holder->SetParent(*freeSlot);
+  return true;
+}
+
+Task<> DialogViewsController::ShowView(Ref<ACharacterView> view, CancellationToken token) {
   view->Owner().SetActive(true);
   view->PlayDefault(true);
   return view->SetVisibleAsync(true, token);

@@ -16,8 +16,8 @@ class UIRoot;
 /// A view counts as on stage from the moment it is asked on until it is asked off, so changes may overlap.
 class DialogViewsController final : public AMonoPart<UIRoot>, public IUpdatable {
  public:
-  /// The line-up becomes exactly these; newcomers take the free slots in order. A character without a portrait is
-  /// passed over.
+  /// The line-up becomes exactly these; newcomers take the free slots in order, and those that find none take the
+  /// slots of the leavers once they have gone. A character without a portrait is passed over.
   Task<> ChangeSpeakers(std::vector<ChangeSpeaker> changes, CancellationToken token);
   Task<> HideAll(CancellationToken token) { return ChangeSpeakers({}, token); }
   void HideAllImmediately();
@@ -41,6 +41,8 @@ class DialogViewsController final : public AMonoPart<UIRoot>, public IUpdatable 
   void Disable() override;
 
   Ref<ACharacterView> GetView(const Asset<CharacterSettings>& character);
+  /// Moves the view into the first free slot unless it stands in one already. False while every slot is taken.
+  bool TakeSlot(ACharacterView& view);
   Task<> ShowView(Ref<ACharacterView> view, CancellationToken token);
   Task<> HideView(Ref<ACharacterView> view, CancellationToken token);
   void PutAway(ACharacterView& view);

@@ -1,7 +1,5 @@
 #include "Scripts/UI/Fader/FadePanel.h"
 
-#include "Engine/Core/Format.h"
-#include "Engine/Core/Utf8.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
@@ -78,20 +76,18 @@ Task<> FadePanel::ShowIntro(std::vector<std::string> keys) {
 Task<> FadePanel::ShowText(std::string text) {
   const CancellationToken token = _waits.Token();
   _introText->SetText(text);
-  const std::string plain = _introText->Layout().PlainText();
   const auto laidOut = _introText->Layout().Characters();
   const std::vector<CharacterBox> characters(laidOut.begin(), laidOut.end());
 
   _caretText->SetComponentEnabled(true);
   for (size_t i = 0; i < characters.size(); ++i) {
-    // The rest is laid out but invisible, so that no word jumps to the next line while it is typed.
-    _introText->SetText(Format("{}<color=#{}>{}", Utf8::Substring(text, 0, characters[i].SourceIndex),
-                               _introText->GetColor().WithAlpha(0).ToHexRgba(), Utf8::Substring(plain, i)));
+    // The whole text is laid out from the start, its tags included, so that no word moves while it is typed.
+    _introText->SetShownCharacters(static_cast<int>(i));
     const Rect box = characters[i].Box;
     _caretText->Owner().SetPosition(_introText->Owner().ToWorld({box.Center().x, box.max.y}));
     co_await Delay(_delayBetweenSymbol, token);
   }
-  _introText->SetText(text);
+  _introText->SetShownCharacters(TextLayout::kAllCharacters);
   _caretText->SetComponentEnabled(false);
 }
 
@@ -103,6 +99,7 @@ Task<> FadePanel::WaitForConfirmation() {
 
 void FadePanel::ClearIntro() {
   _introText->SetText({});
+  _introText->SetShownCharacters(TextLayout::kAllCharacters);
   _introText->SetComponentEnabled(false);
   _caretText->SetComponentEnabled(false);
 }

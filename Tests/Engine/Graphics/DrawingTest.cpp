@@ -9,6 +9,8 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/UIRect.h"
 #include "Tests/Support/AllocationCounter.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -177,6 +179,28 @@ TEST_F(DrawingTest, TextIsPaintedInItsColoursAndHiddenTextIsNot) {
   EXPECT_EQ(At({-2.25F, 0}), kWhite);
   EXPECT_EQ(At({0, 0}), kRed);
   EXPECT_EQ(At({2.25F, 0}), kNight);
+}
+
+TEST_F(DrawingTest, ALabelDrawsItsFirstCharactersWhereTheWholeTextPutsThem) {
+  Load(R"(
+  - Name: Screen
+    Canvas: {}
+    Children:
+      - {Name: Typed, Label: {Text: "I<b>I</b><color=#FF0000>I</color>I", FontSize: 400, Bold: true, Color: White}})");
+  Label& label = *Find("Screen/Typed")->GetComponent<Label>();
+  const auto middleOf = [&](int index) {
+    const Vec2 point = label.Rectangle().LocalToScreen(label.Layout().Characters()[index].Box.Center());
+    return screen.At(FloorToInt(point.x), screen.Height() - 1 - FloorToInt(point.y));
+  };
+  label.SetShownCharacters(2);
+  Capture();
+  EXPECT_EQ(middleOf(1), kWhite);
+  EXPECT_EQ(middleOf(2), kNight);
+  EXPECT_EQ(middleOf(3), kNight);
+  label.SetShownCharacters(TextLayout::kAllCharacters);
+  Capture();
+  EXPECT_EQ(middleOf(2), kRed);
+  EXPECT_EQ(middleOf(3), kWhite);
 }
 
 TEST_F(DrawingTest, TextLooksTheSameAfterTheGlyphAtlasHasStartedAfresh) {

@@ -22,8 +22,9 @@ class GameFieldSettings final : public CatalogSO {
   const InputManagerCreator& GetInputManager() const { return *_inputManager; }
   const std::vector<Template<GameChip>>& Chips() const { return _chips; }
   const Template<FieldCell>& GetFieldCell() const { return _fieldCell; }
+  /// A new game's dawn, before its first part of the day, is daylight too.
   const Asset<Sprite>& GetSpriteByDayPart(PartOfDay part) const {
-    return part == PartOfDay::Morning ? _background : _eveningSprite;
+    return part == PartOfDay{} || part == PartOfDay::Morning ? _background : _eveningSprite;
   }
 
   void Describe(Fields& fields) override;
