@@ -1,5 +1,6 @@
 #include "Engine/Text/TextLayout.h"
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/DrawList.h"
@@ -122,11 +123,20 @@ TEST_F(TextLayoutTest, FindsCharactersLinksAndCarets) {
   for (int index = 0; index <= 8; ++index) EXPECT_EQ(layout.CaretAt(layout.CaretBox(index).Center()), index);
 }
 
+TEST_F(TextLayoutTest, WrapsBetweenClustersAndNeverInsideOne) {
+  const std::string_view flag = "\U0001F1FA\U0001F1F8";
+  const std::string_view family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  Set(Format("{0}{0} {1}", flag, family), {1, 1000});
+  EXPECT_THAT(LineTexts(), ElementsAre(flag, Format("{} ", flag), family));
+  Set("e\u0301e\u0301 ก\u0E33ก\u0E33", {1, 1000});
+  EXPECT_THAT(LineTexts(), ElementsAre("e\u0301", "e\u0301 ", "ก\u0E33", "ก\u0E33"));
+}
+
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
-  const std::vector<std::string_view> pieces{"<",        ">",          "</",      "<b>",    "</b>", "<s>",
-                                             "<link=a>", "<color=#1",  "\n",      " ",      "\r",   "\xD0",
-                                             "\xF4\x90", "\uFFFF",     "\u0301",  "\u200D", "ж",    "日本",
-                                             "שלום",     "\U0001F600", {"\0", 1}, "\u2028", "word", "\u00AD"};
+  const std::vector<std::string_view> pieces{
+      "<",    ">",          "</",      "<b>",      "</b>",   "<s>",    "<link=a>",   "<color=#1", "\n",
+      " ",    "\r",         "\xD0",    "\xF4\x90", "\uFFFF", "\u0301", "\u200D",     "ж",         "日本",
+      "שלום", "\U0001F600", {"\0", 1}, "\u2028",   "word",   "\u00AD", "\U0001F1FA", "\u0E33"};
   Random random(1);
   DrawList list;
   for (int round = 0; round < 1500; ++round) {
