@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Engine/Text/FallbackFonts.h"
 #include "Engine/Text/TextBoundaries.h"
 
 namespace lk {
@@ -37,8 +38,13 @@ Font* ShapedText::FontFor(int character, const TextStyle& style) const {
   const bool bold = style.Bold || _text[character].Format.Bold;
   const bool italic = style.Italic || _text[character].Format.Italic;
   Font& font = Font::Get(style.Font, bold, italic);
+  if (font.Has(codePoint)) return &font;
   // The title face lacks the arrows, stars and ticks that the body face has.
-  return style.Font == Typeface::Body || font.Has(codePoint) ? &font : &Font::Get(Typeface::Body, bold, italic);
+  Font& body = Font::Get(Typeface::Body, bold, italic);
+  if (body.Has(codePoint)) return &body;
+  // Whatever else the player types comes from the system's fonts, or shows as our box.
+  Font* fallback = FallbackFonts::For(codePoint);
+  return fallback ? fallback : &font;
 }
 
 int ShapedText::NextCluster(int character) const {
