@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Graphics/ParticleEmitter.h"
 #include "Engine/Platform/Clipboard.h"
@@ -13,6 +15,7 @@
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Cores/Tutorials/TutorialCore.h"
 #include "Scripts/UI/Credits/VersionEndPanel.h"
+#include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Menu/PresetSelectorPanel.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Scripts/UI/Shared/InputTextPanel.h"
@@ -54,6 +57,25 @@ TEST_F(SharedPanels, AQuestionIsAnsweredExactlyOnce) {
   Ui()->CloseAll();
   Seconds(0.5F);
   EXPECT_EQ(trail, "yes no ");
+}
+
+TEST_F(SharedPanels, TheIntroTypesAFlagOrALetterWithItsMarksAtOneStroke) {
+  const std::string flag = "\U0001F1FA\U0001F1F8";
+  const Ref<FadePanel> fader = FadePanelShortcuts::FadePanel(App());
+  fader->Open().Forget();
+  Seconds(0.5F);
+  // A key without a text shows as it is.
+  fader->ShowIntro({"A " + flag + " e\u0301"}).Forget();
+  log.Take("Not have localization for key");
+  std::set<std::string> typed;
+  for (int frame = 0; frame < 120; ++frame) {
+    const std::string& text = Get<Label>("Fader/Intro").Text();
+    typed.insert(text.substr(0, text.find("<color=")));
+    Frames();
+  }
+  EXPECT_TRUE(typed.contains("A " + flag));
+  EXPECT_FALSE(typed.contains("A \U0001F1FA"));
+  EXPECT_FALSE(typed.contains("A " + flag + " e"));
 }
 
 TEST_F(SharedPanels, ATutorialIsPagedAndShownOncePerGame) {

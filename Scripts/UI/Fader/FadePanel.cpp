@@ -3,6 +3,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Utf8.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Text/TextBoundaries.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Selectable.h"
@@ -83,7 +84,8 @@ Task<> FadePanel::ShowText(std::string text) {
   const std::vector<CharacterBox> characters(laidOut.begin(), laidOut.end());
 
   _caretText->SetComponentEnabled(true);
-  for (size_t i = 0; i < characters.size(); ++i) {
+  // A flag or a letter with its marks appears at one stroke.
+  for (size_t i = 0; i < characters.size(); i = TextBoundaries::NextCluster(plain, i)) {
     // The rest is laid out but invisible, so that no word jumps to the next line while it is typed.
     _introText->SetText(Format("{}<color=#{}>{}", Utf8::Substring(text, 0, characters[i].SourceIndex),
                                _introText->GetColor().WithAlpha(0).ToHexRgba(), Utf8::Substring(plain, i)));
