@@ -37,7 +37,9 @@ void InputField::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);
   if (!IsSelected()) return;
   SetFocused(true);
-  MoveCaret(static_cast<size_t>(_label->Layout().CaretAt(_label->Rectangle().ScreenToLocal(event.position))));
+  // The first code point of a cluster carries all of its width, so landing past it means the cluster's right half.
+  const auto at = static_cast<size_t>(_label->Layout().CaretAt(_label->Rectangle().ScreenToLocal(event.position)));
+  MoveCaret(TextBoundaries::PreviousCluster(_text, at + 1) == at ? at : TextBoundaries::NextCluster(_text, at));
 }
 
 void InputField::OnSelect() {

@@ -193,6 +193,10 @@ TEST_F(Controls, AnInputFieldMovesDeletesAndCountsByCluster) {
   EXPECT_EQ(field.Text(), flag + thai);
   Press(Key::Right);
   EXPECT_EQ(field.Caret(), 4U);
+  const Label& line = Get<Label>("Name/Text");
+  const Rect flagBox = line.Layout().Characters()[0].Box;
+  Click(line.Rectangle().LocalToScreen({flagBox.min.x + flagBox.Width() * 0.8F, flagBox.Center().y}));
+  EXPECT_EQ(field.Caret(), 2U) << "a click on a flag's right half goes after it";
 
   field.SetText(std::string(38, 'a'));
   Press(Key::End);
