@@ -38,7 +38,8 @@ class GlyphPainter {
     int shift = 0;
     if (_isOnGrid) {
       const float x = origin.x + 0.5f / GlyphAtlas::kShifts;
-      shift = static_cast<int>((x - std::floor(x)) * GlyphAtlas::kShifts);
+      // A picture cannot be moved by part of a pixel, so a colour glyph keeps one copy.
+      shift = glyph.Face->IsColor() ? 0 : static_cast<int>((x - std::floor(x)) * GlyphAtlas::kShifts);
       origin = {std::floor(x), std::round(origin.y)};
     }
     const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(*glyph.Face, glyph.Id, _rasterSize, shift);
