@@ -91,11 +91,11 @@ void ForEachClusterStart(std::string_view text, Visitor visit) {
 }  // namespace
 
 void Find(std::u32string_view text, std::vector<uint8_t>& flags) {
-  // Without ICU's data every code point stands alone and lines break only at spaces.
   flags.assign(text.size(), 0);
   if (text.empty()) return;
   Units& units = Shared();
   units.Assign(text);
+  // Without ICU's data every code point stands alone and lines break only at spaces.
   if (!Clusters() || !Lines()) {
     for (size_t index = 0; index < text.size(); ++index) {
       flags[index] = kClusterStart | (text[index] == U' ' ? kBreakAfter : 0);
