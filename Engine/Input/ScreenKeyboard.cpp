@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Utf8.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Text/TextBoundaries.h"
 
 namespace lk {
 namespace {
@@ -25,7 +26,7 @@ void ScreenKeyboard::Receive(const InputEvent& event) {
   if (const auto* typed = std::get_if<TextEvent>(&event)) text += typed->text;
   const auto* key = std::get_if<KeyEvent>(&event);
   if (key && key->isDown && key->key == Key::Backspace && !text.empty()) {
-    text.resize(Utf8::OffsetOf(text, Utf8::Length(text) - 1));
+    text.resize(Utf8::OffsetOf(text, TextBoundaries::PreviousCluster(text, Utf8::Length(text))));
   }
 }
 

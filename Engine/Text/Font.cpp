@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -26,6 +28,17 @@ std::shared_ptr<DataAsset> LoadFont(const std::filesystem::path& file) { return 
 const Catalog::FileLoader kOpenType(".otf", &LoadFont);
 const Catalog::FileLoader kTrueType(".ttf", &LoadFont);
 
+/// The smallest of the face's pictures at least as large as asked for, or else the largest.
+int NearestStrike(FT_Face face, float pixelSize) {
+  const auto size = [face](int strike) { return static_cast<float>(face->available_sizes[strike].y_ppem) / 64; };
+  int nearest = 0;
+  for (int strike = 1; strike < face->num_fixed_sizes; ++strike) {
+    const bool isLarger = size(strike) > size(nearest);
+    if (size(nearest) < pixelSize ? isLarger : !isLarger && size(strike) >= pixelSize) nearest = strike;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 Font& Font::Get(Typeface typeface, bool bold, bool italic) {
@@ -36,13 +49,17 @@ Font& Font::Get(Typeface typeface, bool bold, bool italic) {
   return *kFaces[(typeface == Typeface::Title ? 4 : 0) + (italic ? 2 : 0) + (bold ? 1 : 0)];
 }
 
-Font::Font(const std::filesystem::path& file) {
-  if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, file.c_str(), 0, &_face) != 0) {
+Font::Font(const std::filesystem::path& file, int faceIndex) {
+  if (FT_Init_FreeType(&_library) != 0 || FT_New_Face(_library, file.c_str(), faceIndex, &_face) != 0) {
     FT_Done_FreeType(_library);
     throw std::runtime_error(Format("Cannot read the font {0}", file.string()));
   }
+  // Emoji come as pictures of a few fixed sizes, in colour.
+  _isColor = FT_HAS_COLOR(_face) && !FT_IS_SCALABLE(_face) && _face->num_fixed_sizes > 0;
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-  hb_face_t* face = hb_face_create(blob, 0);
+  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(faceIndex));
+  // FreeType gives no units per em for a face of pictures only; HarfBuzz reads them from the font's header.
+  _unitsPerEm = static_cast<float>(std::max(hb_face_get_upem(face), 1U));
   _shaper = hb_font_create(face);
   _buffer = hb_buffer_create();
   hb_face_destroy(face);
@@ -55,9 +72,9 @@ Font::~Font() {
   FT_Done_FreeType(_library);
 }
 
-float Font::Ascender() const { return static_cast<float>(_face->ascender) / static_cast<float>(_face->units_per_EM); }
+float Font::Ascender() const { return static_cast<float>(_face->ascender) / _unitsPerEm; }
 
-float Font::Descender() const { return static_cast<float>(_face->descender) / static_cast<float>(_face->units_per_EM); }
+float Font::Descender() const { return static_cast<float>(_face->descender) / _unitsPerEm; }
 
 bool Font::Has(char32_t codePoint) const {
   hb_codepoint_t glyph = 0;
@@ -75,7 +92,7 @@ void Font::Shape(std::u32string_view text, int begin, int end, std::vector<Shape
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(_buffer, &count);
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(_buffer, nullptr);
-  const auto ems = [this](int units) { return static_cast<float>(units) / static_cast<float>(_face->units_per_EM); };
+  const auto ems = [this](int units) { return static_cast<float>(units) / _unitsPerEm; };
   for (unsigned i = 0; i < count; ++i) {
     glyphs.push_back({this, infos[i].codepoint, static_cast<int>(infos[i].cluster), ems(places[i].x_advance),
                       ems(places[i].x_offset), ems(places[i].y_offset)});
@@ -83,6 +100,7 @@ void Font::Shape(std::u32string_view text, int begin, int end, std::vector<Shape
 }
 
 GlyphImage Font::Rasterize(uint32_t glyph, float pixelSize, float shift) {
+  if (_isColor) return RasterizeColors(glyph, pixelSize);
   FT_Vector offset{static_cast<FT_Pos>(shift * kFixedPointOne), 0};
   FT_Set_Transform(_face, nullptr, &offset);
   if (FT_Set_Char_Size(_face, 0, static_cast<FT_F26Dot6>(pixelSize * kFixedPointOne), 0, 0) != 0 ||
@@ -91,11 +109,44 @@ GlyphImage Font::Rasterize(uint32_t glyph, float pixelSize, float shift) {
   }
   const FT_Bitmap& bitmap = _face->glyph->bitmap;
   return {{bitmap.buffer, static_cast<size_t>(bitmap.pitch) * bitmap.rows},
+          nullptr,
           bitmap.pitch,
           static_cast<int>(bitmap.width),
           static_cast<int>(bitmap.rows),
           _face->glyph->bitmap_left,
           _face->glyph->bitmap_top};
+}
+
+GlyphImage Font::RasterizeColors(uint32_t glyph, float pixelSize) {
+  FT_Set_Transform(_face, nullptr, nullptr);
+  if (FT_Select_Size(_face, NearestStrike(_face, pixelSize)) != 0 ||
+      FT_Load_Glyph(_face, glyph, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0) {
+    return {};
+  }
+  const FT_Bitmap& bitmap = _face->glyph->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) return {};
+
+  const float scale = pixelSize / (static_cast<float>(_face->size->metrics.y_ppem));
+  const int width =
+      std::clamp(static_cast<int>(std::lround(static_cast<float>(bitmap.width) * scale)), 1, Bitmap::kMaxSide);
+  const int height =
+      std::clamp(static_cast<int>(std::lround(static_cast<float>(bitmap.rows) * scale)), 1, Bitmap::kMaxSide);
+  Bitmap picture(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+  for (int y = 0; y < picture.Height(); ++y) {
+    const uint8_t* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+    for (int x = 0; x < picture.Width(); ++x) {
+      // FreeType's colours are already multiplied by alpha, as ours are.
+      picture.At(x, y) = {row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]};
+    }
+  }
+  _colors = picture.Rescaled(width, height);
+  return {{},
+          &_colors,
+          0,
+          width,
+          height,
+          static_cast<int>(std::lround(static_cast<float>(_face->glyph->bitmap_left) * scale)),
+          static_cast<int>(std::lround(static_cast<float>(_face->glyph->bitmap_top) * scale))};
 }
 
 }  // namespace lk

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Assets/DataAsset.h"
+#include "Engine/Graphics/Bitmap.h"
 #include "Engine/Text/TextStyle.h"
 
 struct FT_FaceRec_;
@@ -29,9 +30,11 @@ struct ShapedGlyph {
   float OffsetY = 0;
 };
 
-/// A glyph's coverage, top row first. Valid until its font rasterises another.
+/// A glyph's coverage, top row first, or for a colour glyph its picture. Valid until its font rasterises another.
 struct GlyphImage {
   std::span<const uint8_t> Coverage;
+  /// Set in place of the coverage for a colour glyph.
+  const Bitmap* Colors = nullptr;
   int Pitch = 0;
   int Width = 0;
   int Height = 0;
@@ -40,13 +43,15 @@ struct GlyphImage {
   int Top = 0;
 };
 
-/// One face of one of the game's two typefaces. The catalog opens it on first use and owns it.
+/// One face of one of the game's two typefaces, which the catalog opens on first use and owns, or a face of the
+/// system's that shows what those lack (FallbackFonts).
 class Font final : public DataAsset {
  public:
   /// Throws when the font's file is missing from the data folder.
   static Font& Get(Typeface typeface, bool bold, bool italic);
 
-  explicit Font(const std::filesystem::path& file);
+  /// `faceIndex` picks a face in a collection. Throws when the file cannot be read.
+  explicit Font(const std::filesystem::path& file, int faceIndex = 0);
   ~Font() override;
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -55,16 +60,23 @@ class Font final : public DataAsset {
   float Ascender() const;
   float Descender() const;
   bool Has(char32_t codePoint) const;
+  /// Whether its glyphs are pictures in colour, as emoji are, which are drawn as they are rather than tinted.
+  bool IsColor() const { return _isColor; }
   /// Appends the glyphs of `text` from `begin` up to `end`, kerned, left to right.
   void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs);
-  /// `shift` moves the outline right by that part of a pixel.
+  /// `shift` moves the outline right by that part of a pixel. A colour glyph is scaled from the nearest picture.
   GlyphImage Rasterize(uint32_t glyph, float pixelSize, float shift);
 
  private:
+  GlyphImage RasterizeColors(uint32_t glyph, float pixelSize);
+
   FT_LibraryRec_* _library = nullptr;
   FT_FaceRec_* _face = nullptr;
   hb_font_t* _shaper = nullptr;
   hb_buffer_t* _buffer = nullptr;
+  float _unitsPerEm = 1;
+  bool _isColor = false;
+  Bitmap _colors;
 };
 
 }  // namespace lk

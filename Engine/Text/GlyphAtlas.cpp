@@ -41,7 +41,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, uint32_t glyph, float rast
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
   const int width = image.Width + 2 * kMargin;
   const int height = image.Height + 2 * kMargin;
-  if (image.Coverage.empty() || std::max(width, height) > kPageSide) return {};
+  if ((image.Coverage.empty() && !image.Colors) || std::max(width, height) > kPageSide) return {};
 
   if (_penX + width > kPageSide) {
     _penX = 0;
@@ -52,14 +52,15 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
   Bitmap& pixels = _page->Edit();
   for (int y = 0; y < image.Height; ++y) {
     for (int x = 0; x < image.Width; ++x) {
-      const uint8_t coverage = image.Coverage[y * image.Pitch + x];
-      pixels.At(_penX + kMargin + x, _penY + kMargin + y) = {coverage, coverage, coverage, coverage};
+      const uint8_t coverage = image.Colors ? 0 : image.Coverage[y * image.Pitch + x];
+      pixels.At(_penX + kMargin + x, _penY + kMargin + y) =
+          image.Colors ? image.Colors->At(x, y) : Pixel{coverage, coverage, coverage, coverage};
     }
   }
 
   const Vec2 bottomLeft = ToVec2({image.Left - kMargin, image.Top + kMargin - height});
   Entry entry{_page, Rect(bottomLeft, bottomLeft + ToVec2({width, height})), ToVec2({_penX, _penY}) / kPageSide,
-              ToVec2({_penX + width, _penY + height}) / kPageSide};
+              ToVec2({_penX + width, _penY + height}) / kPageSide, image.Colors != nullptr};
   _penX += width;
   _rowHeight = std::max(_rowHeight, height);
   return entry;

@@ -26,6 +26,8 @@ class GlyphAtlas {
     Rect Box;
     Vec2 UvTopLeft;
     Vec2 UvBottomRight;
+    /// A colour glyph, drawn as it is rather than tinted.
+    bool IsColor = false;
   };
 
   static GlyphAtlas& Shared();

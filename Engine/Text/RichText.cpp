@@ -25,7 +25,7 @@ std::string_view Unquoted(std::string_view value) {
 
 bool IsSwitch(std::string_view name) { return name == "b" || name == "i" || name == "s"; }
 
-/// Tabs are set as spaces, and the line breaker takes U+FFFF for the end of the text.
+/// Tabs are set as spaces, and U+FFFF, which no text should hold, as the replacement character.
 char32_t Showable(char32_t codePoint) {
   if (codePoint == U'\t') return U' ';
   return codePoint == 0xFFFF ? Utf8::kReplacement : codePoint;

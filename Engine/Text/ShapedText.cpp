@@ -1,8 +1,9 @@
 #include "Engine/Text/ShapedText.h"
 
-#include <linebreak.h>
-
 #include <optional>
+
+#include "Engine/Text/FallbackFonts.h"
+#include "Engine/Text/TextBoundaries.h"
 
 namespace lk {
 namespace {
@@ -12,24 +13,17 @@ constexpr float kRoundingSlack = 0.002f;
 
 bool IsControl(char32_t codePoint) { return codePoint < U' ' || (codePoint >= 0x7F && codePoint < 0xA0); }
 
-void FindBreaks(std::u32string_view text, std::string& breaks) {
-  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-  breaks.assign(text.size(), LINEBREAK_NOBREAK);
-  if (text.empty()) return;
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
-}
-
 }  // namespace
 
 void ShapedText::Shape(std::string_view source, const TextStyle& style) {
   _text.Parse(source, style.RichText);
-  FindBreaks(_text.CodePoints(), _breaks);
+  TextBoundaries::Find(_text.CodePoints(), _boundaries);
 
   _glyphs.clear();
   for (int begin = 0, end = 0; begin < _text.Size(); begin = end) {
     Font* font = FontFor(begin, style);
     do {
-      ++end;
+      end = NextCluster(end);
     } while (end < _text.Size() && FontFor(end, style) == font);
     if (font) font->Shape(_text.CodePoints(), begin, end, _glyphs);
   }
@@ -44,28 +38,46 @@ Font* ShapedText::FontFor(int character, const TextStyle& style) const {
   const bool bold = style.Bold || _text[character].Format.Bold;
   const bool italic = style.Italic || _text[character].Format.Italic;
   Font& font = Font::Get(style.Font, bold, italic);
+  if (font.Has(codePoint)) return &font;
   // The title face lacks the arrows, stars and ticks that the body face has.
-  return style.Font == Typeface::Body || font.Has(codePoint) ? &font : &Font::Get(Typeface::Body, bold, italic);
+  Font& body = Font::Get(Typeface::Body, bold, italic);
+  if (body.Has(codePoint)) return &body;
+  // Whatever else the player types comes from the system's fonts, or shows as our box.
+  Font* fallback = FallbackFonts::For(codePoint);
+  return fallback ? fallback : &font;
+}
+
+int ShapedText::NextCluster(int character) const {
+  do {
+    ++character;
+  } while (character < _text.Size() && (_boundaries[character] & TextBoundaries::kClusterStart) == 0);
+  return character;
 }
 
 ShapedText::Line ShapedText::LineFrom(int begin, float maxWidth) const {
   Line line{begin, begin};
   std::optional<Line> upToLastBreak;
+  Line upToLastCluster = line;
   float pen = 0;
   while (line.End < _text.Size()) {
     const int index = line.End;
+    if ((_boundaries[index] & TextBoundaries::kClusterStart) != 0) upToLastCluster = line;
     const char32_t codePoint = _text.CodePoints()[index];
     pen += _advances[index];
     if (codePoint != U' ' && _advances[index] > 0) {
+      // A word too long for the box is cut, but never inside a cluster.
       if (pen > maxWidth + kRoundingSlack && line.Width > 0) {
-        line.EndsInsideWord = true;
-        return upToLastBreak.value_or(line);
+        if (upToLastBreak) return *upToLastBreak;
+        if (upToLastCluster.End > line.Begin) {
+          upToLastCluster.EndsInsideWord = true;
+          return upToLastCluster;
+        }
       }
       line.Width = pen;
     }
     ++line.End;
     if (codePoint == U'\n') break;
-    if (_breaks[index] == LINEBREAK_ALLOWBREAK) upToLastBreak = line;
+    if ((_boundaries[index] & TextBoundaries::kBreakAfter) != 0) upToLastBreak = line;
   }
   return line;
 }

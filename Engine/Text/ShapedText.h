@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,14 +40,16 @@ class ShapedText {
   }
 
  private:
+  /// The font for the cluster that starts with that character.
   Font* FontFor(int character, const TextStyle& style) const;
+  int NextCluster(int character) const;
   Line LineFrom(int begin, float maxWidth) const;
 
   RichText _text;
   std::vector<ShapedGlyph> _glyphs;
   std::vector<float> _advances;
-  /// For each character, whether a line may end after it.
-  std::string _breaks;
+  /// For each character, whether a cluster starts with it and whether a line may end after it.
+  std::vector<uint8_t> _boundaries;
 };
 
 }  // namespace lk

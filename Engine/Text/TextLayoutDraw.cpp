@@ -31,17 +31,20 @@ class GlyphPainter {
 
   bool IsVisible() const { return _pixelSize >= 1 && std::isfinite(_pixelSize); }
 
-  void Paint(const ShapedGlyph& glyph, Vec2 pen, Pixel tint) const {
+  /// A colour glyph keeps its colours and takes only the tint's alpha; a silhouette leaves it out.
+  void Paint(const ShapedGlyph& glyph, Vec2 pen, Pixel tint, bool isSilhouette) const {
     Vec2 origin = _list.LocalToScreen().Point(pen + Vec2{glyph.OffsetX, glyph.OffsetY} * _fontSize);
     if (tint.a == 0 || !_list.IsNearClip(origin, 2 * _pixelSize)) return;
     int shift = 0;
     if (_isOnGrid) {
       const float x = origin.x + 0.5f / GlyphAtlas::kShifts;
-      shift = static_cast<int>((x - std::floor(x)) * GlyphAtlas::kShifts);
+      // A picture cannot be moved by part of a pixel, so a colour glyph keeps one copy.
+      shift = glyph.Face->IsColor() ? 0 : static_cast<int>((x - std::floor(x)) * GlyphAtlas::kShifts);
       origin = {std::floor(x), std::round(origin.y)};
     }
     const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(*glyph.Face, glyph.Id, _rasterSize, shift);
-    if (!entry.Page) return;
+    if (!entry.Page || (entry.IsColor && isSilhouette)) return;
+    if (entry.IsColor) tint = {tint.a, tint.a, tint.a, tint.a};
 
     const Vec2 low = entry.Box.min;
     const Vec2 high = entry.Box.max;
@@ -91,7 +94,7 @@ void TextLayout::Paint(DrawList& list, Color color, int page, int shown, bool us
     if (line.Page != page || glyph.Character >= shown) continue;
     if (std::exchange(previous, glyph.Character) != glyph.Character) pen = {character.Box.min.x, line.Baseline};
     const TextFormat& format = text[glyph.Character].Format;
-    painter.Paint(glyph, pen, format.Tint ? Pixel::From(tintOf(format)) : plainTint);
+    painter.Paint(glyph, pen, format.Tint ? Pixel::From(tintOf(format)) : plainTint, !usesColorTags);
     pen.x += glyph.Advance * _style.FontSize;
   }
 

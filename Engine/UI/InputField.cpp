@@ -3,6 +3,7 @@
 #include "Engine/Core/Utf8.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Serialization/Fields.h"
+#include "Engine/Text/TextBoundaries.h"
 #include "Engine/UI/Label.h"
 
 namespace lk {
@@ -10,14 +11,13 @@ namespace {
 
 constexpr float kBlinkSeconds = 1.06F;
 
-/// The first `limit` characters that belong in a line of text.
-std::string Printable(std::string_view text, size_t limit) {
+/// The characters that belong in a line of text.
+std::string Printable(std::string_view text) {
   std::string result;
-  for (size_t offset = 0; offset < text.size() && limit > 0;) {
+  for (size_t offset = 0; offset < text.size();) {
     const char32_t character = Utf8::Next(text, offset);
     if (character < U' ' || (character >= 0x7F && character < 0xA0) || character == Utf8::kReplacement) continue;
     Utf8::Append(result, character);
-    --limit;
   }
   return result;
 }
@@ -37,7 +37,9 @@ void InputField::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);
   if (!IsSelected()) return;
   SetFocused(true);
-  MoveCaret(static_cast<size_t>(_label->Layout().CaretAt(_label->Rectangle().ScreenToLocal(event.position))));
+  // The first code point of a cluster carries all of its width, so landing past it means the cluster's right half.
+  const auto at = static_cast<size_t>(_label->Layout().CaretAt(_label->Rectangle().ScreenToLocal(event.position)));
+  MoveCaret(TextBoundaries::PreviousCluster(_text, at + 1) == at ? at : TextBoundaries::NextCluster(_text, at));
 }
 
 void InputField::OnSelect() {
@@ -58,13 +60,15 @@ void InputField::OnSubmit() {
 
 bool InputField::OnKey(Key key) {
   if (!_isFocused) return false;
-  const size_t before = _caret - std::min<size_t>(_caret, 1);
+  // A flag, a joined emoji or a letter with its marks is one character to the player.
+  const size_t before = TextBoundaries::PreviousCluster(_text, _caret);
+  const size_t after = TextBoundaries::NextCluster(_text, _caret);
   switch (key) {
     case Key::Left:
       MoveCaret(before);
       return true;
     case Key::Right:
-      MoveCaret(_caret + 1);
+      MoveCaret(after);
       return true;
     case Key::Home:
       MoveCaret(0);
@@ -76,7 +80,7 @@ bool InputField::OnKey(Key key) {
       Replace(before, _caret - before, {});
       return true;
     case Key::Delete:
-      Replace(_caret, 1, {});
+      Replace(_caret, after - _caret, {});
       return true;
     default:
       return false;
@@ -113,12 +117,15 @@ void InputField::SetFocused(bool isFocused) {
   MoveCaret(isFocused ? _text.size() : 0);
 }
 
+// The limit counts clusters, and cuts what is typed or pasted between two of them.
 void InputField::Replace(size_t first, size_t count, std::string_view text) {
-  const std::string_view tail = Utf8::Substring(_text, first + count);
-  const size_t kept = first + Utf8::Length(tail);
+  const std::string_view head = Utf8::Substring(_text, 0, first);
+  std::string edited = std::string(head).append(Utf8::Substring(_text, first + count));
+  const size_t kept = TextBoundaries::ClusterCount(edited);
   const size_t limit = std::max(static_cast<size_t>(std::max(_characterLimit, 0)), kept);
-  const std::string inserted = Printable(text, limit - kept);
-  std::string edited = std::string(Utf8::Substring(_text, 0, first)).append(inserted).append(tail);
+  std::string inserted = Printable(text);
+  inserted.resize(Utf8::OffsetOf(inserted, TextBoundaries::LengthOfClusters(inserted, limit - kept)));
+  edited.insert(head.size(), inserted);
   if (edited == _text) return;
   _text = std::move(edited);
   MoveCaret(first + Utf8::Length(inserted));
@@ -126,7 +133,8 @@ void InputField::Replace(size_t first, size_t count, std::string_view text) {
 }
 
 void InputField::MoveCaret(size_t caret) {
-  _caret = std::min(caret, Utf8::Length(_text));
+  // Never inside a cluster, wherever a click lands.
+  _caret = TextBoundaries::PreviousCluster(_text, std::min(caret, Utf8::Length(_text)) + 1);
   _blinkTime = 0;
   Show();
 }

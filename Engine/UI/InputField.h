@@ -18,7 +18,8 @@ class InputField final : public Selectable {
   Event<const std::string&> OnSubmitted;
 
   const std::string& Text() const { return _text; }
-  /// Control characters and all beyond the character limit are dropped.
+  /// Control characters and all beyond the character limit are dropped. The limit counts what the player sees as
+  /// characters, so a flag or a letter with its marks is one.
   void SetText(std::string_view text);
 
   bool IsFocused() const { return _isFocused; }
@@ -26,7 +27,7 @@ class InputField final : public Selectable {
   void Focus();
   void SetFocusOnSelect(bool focusOnSelect) { _focusOnSelect = focusOnSelect; }
 
-  /// In characters from the start.
+  /// In code points from the start; always between two clusters.
   std::size_t Caret() const { return _caret; }
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -31,8 +31,6 @@ class ActionLibrary : public WorldTest {
     Check isDone;
   };
 
-  static void Do(const char* action) { Serializer::FromYaml<std::shared_ptr<IGameAction>>(action)->Invoke(*Game()); }
-
   static bool Holds(const std::string& condition) {
     return Serializer::FromYaml<std::shared_ptr<IGameCondition>>(condition)->IsPass(*Game());
   }

@@ -176,14 +176,43 @@ TEST_F(Controls, AnInputFieldEditsByCharacterAndKeepsItsCaretInSight) {
   EXPECT_TRUE(TriggersAction(Key::J));
 }
 
+TEST_F(Controls, AnInputFieldMovesDeletesAndCountsByCluster) {
+  const std::string flag = "\U0001F1FA\U0001F1F8";
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string accented = "e\u0301";
+  const std::string thai = "\u0E01\u0E33";
+  InputField& field = Get<InputField>("Name");
+  Click("Your name");
+  Type(flag + family + accented + thai);
+  Press(Key::Left);
+  Press(Key::Left);
+  EXPECT_EQ(field.Caret(), 7U);
+  Press(Key::Backspace);
+  EXPECT_EQ(field.Text(), flag + accented + thai);
+  for (const Key key : {Key::Home, Key::Right, Key::Delete}) Press(key);
+  EXPECT_EQ(field.Text(), flag + thai);
+  Press(Key::Right);
+  EXPECT_EQ(field.Caret(), 4U);
+  const Label& line = Get<Label>("Name/Text");
+  const Rect flagBox = line.Layout().Characters()[0].Box;
+  Click(line.Rectangle().LocalToScreen({flagBox.min.x + flagBox.Width() * 0.8F, flagBox.Center().y}));
+  EXPECT_EQ(field.Caret(), 2U) << "a click on a flag's right half goes after it";
+
+  field.SetText(std::string(38, 'a'));
+  Press(Key::End);
+  Type(flag + family + flag);
+  EXPECT_EQ(field.Text(), std::string(38, 'a') + flag + family) << "the limit is 40 characters";
+}
+
 TEST_F(Controls, APhoneHasAScreenKeyboard) {
   EXPECT_FALSE(ScreenKeyboard::IsSupported());
   Input::SetPlatform(RunningPlatform::Phone);
   ASSERT_TRUE(ScreenKeyboard::IsSupported());
   const ScreenKeyboard keyboard;
-  Type("Брэм");
+  Type("Брэм\U0001F1FA\U0001F1F8");
   Press(Key::Backspace);
-  EXPECT_EQ(keyboard.Text(), "Брэ");
+  Press(Key::Backspace);
+  EXPECT_EQ(keyboard.Text(), "Брэ") << "a flag goes at one stroke";
 }
 
 TEST_F(Controls, AScrollViewClipsAndMovesByWheelDragBarAndKeys) {

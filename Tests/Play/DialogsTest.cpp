@@ -421,5 +421,55 @@ INSTANTIATE_TEST_SUITE_P(Moments, DialogSave,
                                          Moment{"OnAPhrase", "arrival_5", nullptr},
                                          Moment{"InAMenu", "menu_odile_questions", "ask_about_warden"}));
 
+struct HeroName {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const HeroName& name, std::ostream* out) { *out << name.name; }
+
+class NameOfAnyScript : public DialogPlay, public testing::WithParamInterface<HeroName> {
+ protected:
+  /// The line that greets the keeper by name, as it should read.
+  static std::string Greeting() {
+    std::string line = Loc("wires_mended_1");
+    return line.replace(line.find("[hero_name]"), std::string_view("[hero_name]").size(), GetParam().text);
+  }
+};
+
+TEST_P(NameOfAnyScript, IsTypedSavedLoadedAndShownAsItIs) {
+  const std::string shot = std::string("name.") + GetParam().name;
+  StartFrom("preset.sandbox");
+  Do("!OpenInputPanel {_key: '[hero_name]', _header: arrival_name, _nextDialog: dialog.wires_mended}");
+  WaitForPanel<InputTextPanel>();
+  Type(GetParam().text);
+  Screenshot(shot + ".typed");
+  Press(Key::Enter);
+  WaitFor(Target::Containing(Greeting()));
+  ReadDialog();
+
+  RestartAndContinue();
+  EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), GetParam().text);
+  for (const std::string language : {"english", "russian"}) {
+    SetLanguage(language);
+    Do("!StartGameScene {_dialog: dialog.wires_mended}");
+    WaitForLine("wires_mended_1");
+    EXPECT_TRUE(IsShown(Target::Containing(Greeting())));
+    Screenshot(shot + ".dialog." + language);
+    Click("Controls/History");
+    WaitForPanel<HistoryPanel>();
+    EXPECT_TRUE(IsShown(Target::Containing(Greeting())));
+    Screenshot(shot + ".history." + language);
+    Press(Key::Escape);
+    ReadDialog();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
+                         testing::Values(HeroName{"Flag", "\U0001F1FA\U0001F1F8"},
+                                         HeroName{"JoinedFamily", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+                                         HeroName{"Chinese", "李小龙"},
+                                         HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"}));
+
 }  // namespace
 }  // namespace lk

@@ -8,7 +8,9 @@
 #include "Engine/Platform/ChildProcess.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
+#include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Main/Launcher.h"
@@ -56,6 +58,8 @@ bool GameTest::TakeOverFromFirstProcess() {
 }
 
 Ref<MainCore> GameTest::App() { return SceneGraph::MainScene().GetComponentInChildren<MainCore>(); }
+
+void GameTest::Do(const char* action) { Serializer::FromYaml<std::shared_ptr<IGameAction>>(action)->Invoke(*Game()); }
 
 std::string GameTest::Loc(std::string_view key) { return LocShortcuts::GetLoc(App(), key); }
 

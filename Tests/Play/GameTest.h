@@ -46,6 +46,8 @@ class GameTest : public PlayTest {
   }
   /// The text of a key in the current language.
   static std::string Loc(std::string_view key);
+  /// Runs an action written as it would be in a file.
+  static void Do(const char* action);
 
   /// Waits until the panel is open and has finished appearing.
   template <class TPanel>

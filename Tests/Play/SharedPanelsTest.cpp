@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Graphics/ParticleEmitter.h"
 #include "Engine/Platform/Clipboard.h"
@@ -13,6 +15,7 @@
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Cores/Tutorials/TutorialCore.h"
 #include "Scripts/UI/Credits/VersionEndPanel.h"
+#include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Menu/PresetSelectorPanel.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Scripts/UI/Shared/InputTextPanel.h"
@@ -54,6 +57,25 @@ TEST_F(SharedPanels, AQuestionIsAnsweredExactlyOnce) {
   Ui()->CloseAll();
   Seconds(0.5F);
   EXPECT_EQ(trail, "yes no ");
+}
+
+TEST_F(SharedPanels, TheIntroTypesAFlagOrALetterWithItsMarksAtOneStroke) {
+  const std::string flag = "\U0001F1FA\U0001F1F8";
+  const Ref<FadePanel> fader = FadePanelShortcuts::FadePanel(App());
+  fader->Open().Forget();
+  Seconds(0.5F);
+  // A key without a text shows as it is.
+  fader->ShowIntro({"A " + flag + " e\u0301"}).Forget();
+  log.Take("Not have localization for key");
+  // Code points: "A", " ", the flag's two halves, " ", "e" and its accent.
+  std::set<int> shown;
+  for (int frame = 0; frame < 120; ++frame) {
+    shown.insert(Get<Label>("Fader/Intro").ShownCharacters());
+    Frames();
+  }
+  EXPECT_TRUE(shown.contains(2) && shown.contains(4) && shown.contains(5));
+  EXPECT_FALSE(shown.contains(3)) << "half a flag showed";
+  EXPECT_FALSE(shown.contains(6)) << "an e without its accent showed";
 }
 
 TEST_F(SharedPanels, ATutorialIsPagedAndShownOncePerGame) {

@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 libpng freetype2 harfbuzz libunibreak openal sndfile yaml-0.1 zlib libcurl libdw)
+  sdl2 libpng freetype2 harfbuzz icu-uc fontconfig openal sndfile yaml-0.1 zlib libcurl libdw)
 
 # What only Engine/ may include.
 add_library(third_party INTERFACE)

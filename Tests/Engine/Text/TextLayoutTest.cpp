@@ -1,9 +1,12 @@
 #include "Engine/Text/TextLayout.h"
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Text/RichText.h"
+#include "Engine/Text/ShapedText.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace lk {
@@ -122,11 +125,52 @@ TEST_F(TextLayoutTest, FindsCharactersLinksAndCarets) {
   for (int index = 0; index <= 8; ++index) EXPECT_EQ(layout.CaretAt(layout.CaretBox(index).Center()), index);
 }
 
+TEST_F(TextLayoutTest, WrapsBetweenClustersAndNeverInsideOne) {
+  const std::string_view flag = "\U0001F1FA\U0001F1F8";
+  const std::string_view family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  Set(Format("{0}{0} {1}", flag, family), {1, 1000});
+  EXPECT_THAT(LineTexts(), ElementsAre(flag, Format("{} ", flag), family));
+  Set("e\u0301e\u0301 ก\u0E33ก\u0E33", {1, 1000});
+  EXPECT_THAT(LineTexts(), ElementsAre("e\u0301", "e\u0301 ", "ก\u0E33", "ก\u0E33"));
+}
+
+TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour) {
+  for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "\U0001F1FA\U0001F1F8"}) {
+    ShapedText shaped;
+    shaped.Shape(text, {});
+    for (const ShapedGlyph& glyph : shaped.Glyphs()) EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
+  }
+
+  Set("\U0001F600");
+  DrawList list;
+  list.Begin({}, {{}, {1000, 1000}});
+  layout.Draw(list, Palette::kBad);
+  ASSERT_EQ(list.Batches().size(), 1U);
+  Vec2 low{1, 1};
+  Vec2 high;
+  for (const Vertex& corner : list.Vertices()) {
+    EXPECT_EQ(corner.Tint, (Pixel{255, 255, 255, 255})) << "a colour glyph is not tinted";
+    low = {std::min(low.x, corner.Uv.x), std::min(low.y, corner.Uv.y)};
+    high = {std::max(high.x, corner.Uv.x), std::max(high.y, corner.Uv.y)};
+  }
+  const Bitmap page = list.Batches()[0].Source->Load(0);
+  low *= static_cast<float>(page.Width());
+  high *= static_cast<float>(page.Width());
+  int yellow = 0;
+  for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+    for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+      const Pixel pixel = page.At(x, y);
+      yellow += pixel.r > 150 && pixel.g > 100 && pixel.b < 80;
+    }
+  }
+  EXPECT_GT(yellow, 100);
+}
+
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
-  const std::vector<std::string_view> pieces{"<",        ">",          "</",      "<b>",    "</b>", "<s>",
-                                             "<link=a>", "<color=#1",  "\n",      " ",      "\r",   "\xD0",
-                                             "\xF4\x90", "\uFFFF",     "\u0301",  "\u200D", "ж",    "日本",
-                                             "שלום",     "\U0001F600", {"\0", 1}, "\u2028", "word", "\u00AD"};
+  const std::vector<std::string_view> pieces{
+      "<",    ">",          "</",      "<b>",      "</b>",   "<s>",    "<link=a>",   "<color=#1", "\n",
+      " ",    "\r",         "\xD0",    "\xF4\x90", "\uFFFF", "\u0301", "\u200D",     "ж",         "日本",
+      "שלום", "\U0001F600", {"\0", 1}, "\u2028",   "word",   "\u00AD", "\U0001F1FA", "\u0E33"};
   Random random(1);
   DrawList list;
   for (int round = 0; round < 1500; ++round) {
