@@ -17,6 +17,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
 #include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
@@ -53,6 +54,14 @@ class BattlePlayTest : public ExpeditionTest {
   static CreatureView& ViewOf(const CreatureModel& creature) { return *Scene().GetViewByGuid(creature.Guid()); }
   static CreatureModel& Enemy(size_t index = 0) { return *Model().Enemies().at(index); }
   static CreatureModel& Current() { return *Model().CurrentCreature(); }
+
+  /// The picture of the sign over the creature, or nothing without a sign or a view.
+  static std::string SignOf(const CreatureModel& creature) {
+    const auto view = Scene().GetViewByGuid(creature.Guid());
+    const auto sign = view ? view->GetPart<IntentionWidget>() : nullptr;
+    if (!sign || !sign->Owner().IsActiveInScene()) return {};
+    return sign->Owner().GetComponent<SpriteRenderer>()->GetSprite().Guid();
+  }
 
   /// The texts that are drawn among the sprites.
   static bool IsWrittenOn(const SceneObject& root, std::string_view text) {
@@ -273,6 +282,48 @@ TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPla
   Play("card.spade_thump", Enemy(2));
   WaitForTurn();
   EXPECT_FLOAT_EQ(ViewOf(Enemy(0)).Owner().LocalPosition().x, 1.4F) << "the row closes ranks";
+}
+
+// The last mana of the round lets the model run on to the hero's next turn while the thump is still being shown.
+TEST_F(BattlePlayTest, TheEnemiesTurnShowsEachMoveUnderItsOwnSignAndTheManaThatTheTurnEndedWith) {
+  MountFiles({{"lone", "!ExpeditionBattleSettings {_enemies: [creature.crow]}"}});
+  Fight("lone", {"card.bramble_coat"});
+  CreatureModel& crow = Enemy();
+  for (int round = 1; round <= 3; ++round) {
+    crow.SetHealth(crow.MaxHealth());
+    if (round < 3) {
+      Play("card.lantern_swing", crow);
+    } else {
+      Play("card.bramble_coat", Current());
+    }
+    WaitForTurn();
+    Play("card.spark", crow);
+    WaitForTurn();
+    if (round < 3) {
+      Play("card.spade_thump", crow);
+      WaitForTurn();
+    }
+  }
+  CreatureModel& wisp = Enemy(1);
+  wisp.SetHealth(1);
+  ASSERT_EQ(SignOf(crow), "picture.intention.attack") << "it pecks now, and calls a wisp the next round";
+
+  Play("card.spade_thump", crow);
+  ASSERT_FALSE(wisp.IsInBattle()) << "its move at the brambles of the hero's coat killed it";
+  bool hasCharged = false;
+  for (Frames(); !Scene().Player().AllDone(); Frames()) {
+    const CreatureView& view = ViewOf(crow);
+    if (Distance(view.Owner().Position(), view.Home()) > 2) {
+      if (!std::exchange(hasCharged, true)) Screenshot("battle-round-turns");
+      ASSERT_EQ(SignOf(crow), "picture.intention.attack") << "the sign of the peck under way";
+    }
+    if (Scene().GetViewByGuid(wisp.Guid())) ASSERT_NE(SignOf(wisp), "") << "the wisp keeps its sign until it falls";
+    ASSERT_EQ(TextOf("BattleHUDPanel/Mana/Amount"), "0/1") << "the mana that the squad's turn ended with";
+  }
+  EXPECT_TRUE(hasCharged);
+  WaitForTurn();
+  EXPECT_EQ(SignOf(crow), "picture.intention.buff");
+  EXPECT_EQ(TextOf("BattleHUDPanel/Mana/Amount"), "1/1");
 }
 
 TEST_F(BattlePlayTest, TheTurnMarkBobsOverTheCreatureWhoseTurnItIsAlone) {
