@@ -1,9 +1,11 @@
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Engine/UI/Raycasters.h"
 #include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
@@ -391,6 +393,59 @@ TEST_F(BattlePlayTest, EveryCardsTextsFitItsFace) {
       EXPECT_EQ(OverflowingLabels(), std::vector<std::string>());
     }
   }
+}
+
+// The hand is the hero's three abilities and the whole deck, which rewards and events can still grow.
+TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointerRaisesEachCardInTurn) {
+  Fight("battle.wisps", {"card.hot_tea", "card.first_light", "card.bramble_coat"});
+  const auto checkHand = [&](size_t size, std::string_view shot) {
+    Hover(ViewOf(Enemy()).Body()->Owner());
+    const auto hand = Find("BattleHUDPanel/Hand")->GetComponentsInChildren<CardInHandUI>();
+    ASSERT_EQ(hand.size(), size);
+    const auto screenRect = [](const UIRect& rect) {
+      return Rect{rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
+    };
+    const Rect gauge = screenRect(Get<UIRect>("BattleHUDPanel/Mana"));
+    const Rect button = screenRect(Get<UIRect>("BattleHUDPanel/EndTurn"));
+    const auto isInTheClear = [&](const CardInHandUI& card) {
+      const UIRect& rect = UIRect::Of(card.Owner());
+      for (const float x : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+        for (const float y : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+          const Vec2 point = rect.LocalToScreen(rect.LocalRect().min + rect.LocalRect().Size() * Vec2{x, y});
+          if (!Camera::MainView().Pixels.Contains(point) || gauge.Contains(point) || button.Contains(point))
+            return false;
+        }
+      }
+      return true;
+    };
+    for (const auto& card : hand)
+      EXPECT_TRUE(isInTheClear(*card)) << shot << ": cut off, or over the gauge or the button";
+    std::vector<float> places;
+    for (const auto& card : hand) {
+      Hover(card);
+      Frames();
+      ASSERT_EQ(card->Owner().SiblingIndex(), std::ssize(hand) - 1) << shot << ": drawn over the other cards";
+      EXPECT_GT(card->Owner().LocalScale().x, 1) << shot;
+      EXPECT_TRUE(isInTheClear(*card)) << shot << ": the raised card is cut off, or over the gauge or the button";
+      places.push_back(card->Owner().Position().x);
+    }
+    Seconds(0.5F);
+    Screenshot(shot);
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << shot << ": every card went back to its place";
+  };
+  checkHand(6, "battle-hand-6");
+
+  Resize(1024, 768);
+  std::vector<std::shared_ptr<CardEntity>> more;
+  for (const char* card : {"card.lucky_match", "card.steady_flame", "card.fresh_wind", "card.flare", "card.fog_horn",
+                           "card.tune_up", "card.damp_socks", "card.ember_toss", "card.stand_firm", "card.spark"})
+    more.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
+  CreatureModel& hero = Current();
+  hero.GetPart<PlayerAI>()->AddAbilities(more);
+  do {
+    EndTurn();
+  } while (&Current() != &hero);
+  checkHand(16, "battle-hand-16");
 }
 
 TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {
