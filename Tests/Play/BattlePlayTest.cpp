@@ -157,6 +157,9 @@ TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
   for (; !Model().IsEnd(); WaitForTurn()) {
     Play(Current().GetPart<PlayerAI>()->Abilities().front()->Item().Guid(), Enemy());
   }
+  EXPECT_THAT(BattleLoot(),
+              testing::ElementsAre(testing::AnyOf("loot.amber", "loot.flask", "loot.bog_oak", "loot.pane")))
+      << "one of the battle's finds, and nothing else";
 
   WaitForLoot();
   DoubleClick(Find("InventoryPanel/Found")->GetComponentInChildren<InventoryUIItem>());
@@ -204,12 +207,17 @@ TEST_F(BattlePlayTest, ARecipeDropsOnceAndOnlyForUnboughtEquipment) {
 }
 
 TEST_F(BattlePlayTest, ADefeatEndsTheRun) {
-  Fight("battle.warden");
+  MountFiles({{"last_stand",
+               "!ExpeditionBattleSettings {_background: picture.battle.stones, _enemies: [creature.warden], "
+               "_lootsReward: rewards.moor_finds, _additionalLoot: [loot.prism]}"}});
+  Fight("last_stand");
   Screenshot("battle-warden");
   for (CreatureModel* member : Model().GetAlliesFor(Current())) member->SetHealth(4);
   while (!Model().IsEnd()) EndTurn();
 
+  EXPECT_EQ(BattleLoot(), std::vector<std::string>{"loot.prism"}) << "no finds for a defeat, but its extra loot";
   WaitForPanel<MessagePanel>();
+  EXPECT_FALSE(Ui()->IsOpened<InventoryPanel>()) << "and a defeat hands out nothing";
   WaitFor(Loc("ask_journey_lost"));
   Click("Confirm");
   WaitForHome();
