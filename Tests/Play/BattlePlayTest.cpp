@@ -1,9 +1,11 @@
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Engine/UI/Raycasters.h"
 #include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
@@ -17,6 +19,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
 #include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
@@ -53,6 +56,14 @@ class BattlePlayTest : public ExpeditionTest {
   static CreatureView& ViewOf(const CreatureModel& creature) { return *Scene().GetViewByGuid(creature.Guid()); }
   static CreatureModel& Enemy(size_t index = 0) { return *Model().Enemies().at(index); }
   static CreatureModel& Current() { return *Model().CurrentCreature(); }
+
+  /// The picture of the sign over the creature, or nothing without a sign or a view.
+  static std::string SignOf(const CreatureModel& creature) {
+    const auto view = Scene().GetViewByGuid(creature.Guid());
+    const auto sign = view ? view->GetPart<IntentionWidget>() : nullptr;
+    if (!sign || !sign->Owner().IsActiveInScene()) return {};
+    return sign->Owner().GetComponent<SpriteRenderer>()->GetSprite().Guid();
+  }
 
   /// The texts that are drawn among the sprites.
   static bool IsWrittenOn(const SceneObject& root, std::string_view text) {
@@ -146,6 +157,9 @@ TEST_F(BattlePlayTest, AWinBringsLootAndACardAndLeadsBackToTheMap) {
   for (; !Model().IsEnd(); WaitForTurn()) {
     Play(Current().GetPart<PlayerAI>()->Abilities().front()->Item().Guid(), Enemy());
   }
+  EXPECT_THAT(BattleLoot(),
+              testing::ElementsAre(testing::AnyOf("loot.amber", "loot.flask", "loot.bog_oak", "loot.pane")))
+      << "one of the battle's finds, and nothing else";
 
   WaitForLoot();
   DoubleClick(Find("InventoryPanel/Found")->GetComponentInChildren<InventoryUIItem>());
@@ -193,12 +207,17 @@ TEST_F(BattlePlayTest, ARecipeDropsOnceAndOnlyForUnboughtEquipment) {
 }
 
 TEST_F(BattlePlayTest, ADefeatEndsTheRun) {
-  Fight("battle.warden");
+  MountFiles({{"last_stand",
+               "!ExpeditionBattleSettings {_background: picture.battle.stones, _enemies: [creature.warden], "
+               "_lootsReward: rewards.moor_finds, _additionalLoot: [loot.prism]}"}});
+  Fight("last_stand");
   Screenshot("battle-warden");
   for (CreatureModel* member : Model().GetAlliesFor(Current())) member->SetHealth(4);
   while (!Model().IsEnd()) EndTurn();
 
+  EXPECT_EQ(BattleLoot(), std::vector<std::string>{"loot.prism"}) << "no finds for a defeat, but its extra loot";
   WaitForPanel<MessagePanel>();
+  EXPECT_FALSE(Ui()->IsOpened<InventoryPanel>()) << "and a defeat hands out nothing";
   WaitFor(Loc("ask_journey_lost"));
   Click("Confirm");
   WaitForHome();
@@ -275,6 +294,48 @@ TEST_F(BattlePlayTest, OnlyMarkedCreaturesTakeACardAndEverybodyReturnsToTheirPla
   EXPECT_FLOAT_EQ(ViewOf(Enemy(0)).Owner().LocalPosition().x, 1.4F) << "the row closes ranks";
 }
 
+// The last mana of the round lets the model run on to the hero's next turn while the thump is still being shown.
+TEST_F(BattlePlayTest, TheEnemiesTurnShowsEachMoveUnderItsOwnSignAndTheManaThatTheTurnEndedWith) {
+  MountFiles({{"lone", "!ExpeditionBattleSettings {_enemies: [creature.crow]}"}});
+  Fight("lone", {"card.bramble_coat"});
+  CreatureModel& crow = Enemy();
+  for (int round = 1; round <= 3; ++round) {
+    crow.SetHealth(crow.MaxHealth());
+    if (round < 3) {
+      Play("card.lantern_swing", crow);
+    } else {
+      Play("card.bramble_coat", Current());
+    }
+    WaitForTurn();
+    Play("card.spark", crow);
+    WaitForTurn();
+    if (round < 3) {
+      Play("card.spade_thump", crow);
+      WaitForTurn();
+    }
+  }
+  CreatureModel& wisp = Enemy(1);
+  wisp.SetHealth(1);
+  ASSERT_EQ(SignOf(crow), "picture.intention.attack") << "it pecks now, and calls a wisp the next round";
+
+  Play("card.spade_thump", crow);
+  ASSERT_FALSE(wisp.IsInBattle()) << "its move at the brambles of the hero's coat killed it";
+  bool hasCharged = false;
+  for (Frames(); !Scene().Player().AllDone(); Frames()) {
+    const CreatureView& view = ViewOf(crow);
+    if (Distance(view.Owner().Position(), view.Home()) > 2) {
+      if (!std::exchange(hasCharged, true)) Screenshot("battle-round-turns");
+      ASSERT_EQ(SignOf(crow), "picture.intention.attack") << "the sign of the peck under way";
+    }
+    if (Scene().GetViewByGuid(wisp.Guid())) ASSERT_NE(SignOf(wisp), "") << "the wisp keeps its sign until it falls";
+    ASSERT_EQ(TextOf("BattleHUDPanel/Mana/Amount"), "0/1") << "the mana that the squad's turn ended with";
+  }
+  EXPECT_TRUE(hasCharged);
+  WaitForTurn();
+  EXPECT_EQ(SignOf(crow), "picture.intention.buff");
+  EXPECT_EQ(TextOf("BattleHUDPanel/Mana/Amount"), "1/1");
+}
+
 TEST_F(BattlePlayTest, TheTurnMarkBobsOverTheCreatureWhoseTurnItIsAlone) {
   Fight("battle.crow");
   for (const auto& creature : Model().Enemies())
@@ -340,6 +401,59 @@ TEST_F(BattlePlayTest, EveryCardsTextsFitItsFace) {
       EXPECT_EQ(OverflowingLabels(), std::vector<std::string>());
     }
   }
+}
+
+// The hand is the hero's three abilities and the whole deck, which rewards and events can still grow.
+TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointerRaisesEachCardInTurn) {
+  Fight("battle.wisps", {"card.hot_tea", "card.first_light", "card.bramble_coat"});
+  const auto checkHand = [&](size_t size, std::string_view shot) {
+    Hover(ViewOf(Enemy()).Body()->Owner());
+    const auto hand = Find("BattleHUDPanel/Hand")->GetComponentsInChildren<CardInHandUI>();
+    ASSERT_EQ(hand.size(), size);
+    const auto screenRect = [](const UIRect& rect) {
+      return Rect{rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
+    };
+    const Rect gauge = screenRect(Get<UIRect>("BattleHUDPanel/Mana"));
+    const Rect button = screenRect(Get<UIRect>("BattleHUDPanel/EndTurn"));
+    const auto isInTheClear = [&](const CardInHandUI& card) {
+      const UIRect& rect = UIRect::Of(card.Owner());
+      for (const float x : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+        for (const float y : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+          const Vec2 point = rect.LocalToScreen(rect.LocalRect().min + rect.LocalRect().Size() * Vec2{x, y});
+          if (!Camera::MainView().Pixels.Contains(point) || gauge.Contains(point) || button.Contains(point))
+            return false;
+        }
+      }
+      return true;
+    };
+    for (const auto& card : hand)
+      EXPECT_TRUE(isInTheClear(*card)) << shot << ": cut off, or over the gauge or the button";
+    std::vector<float> places;
+    for (const auto& card : hand) {
+      Hover(card);
+      Frames();
+      ASSERT_EQ(card->Owner().SiblingIndex(), std::ssize(hand) - 1) << shot << ": drawn over the other cards";
+      EXPECT_GT(card->Owner().LocalScale().x, 1) << shot;
+      EXPECT_TRUE(isInTheClear(*card)) << shot << ": the raised card is cut off, or over the gauge or the button";
+      places.push_back(card->Owner().Position().x);
+    }
+    Seconds(0.5F);
+    Screenshot(shot);
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << shot << ": every card went back to its place";
+  };
+  checkHand(6, "battle-hand-6");
+
+  Resize(1024, 768);
+  std::vector<std::shared_ptr<CardEntity>> more;
+  for (const char* card : {"card.lucky_match", "card.steady_flame", "card.fresh_wind", "card.flare", "card.fog_horn",
+                           "card.tune_up", "card.damp_socks", "card.ember_toss", "card.stand_firm", "card.spark"})
+    more.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
+  CreatureModel& hero = Current();
+  hero.GetPart<PlayerAI>()->AddAbilities(more);
+  do {
+    EndTurn();
+  } while (&Current() != &hero);
+  checkHand(16, "battle-hand-16");
 }
 
 TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {

@@ -90,6 +90,58 @@ TEST_F(ExpeditionEventsTest, AChoiceThatCannotBeMadeIsCancelledAndTheStageStays)
   EXPECT_EQ(Deck(), Guids{"card.fresh_wind"}) << "the common card sorts last";
 }
 
+// One answer that asks for up to two rare cards of the deck, and then for any one card of it.
+TEST_F(ExpeditionEventsTest, TwoChoicesFromTheDeckInOneAnswerNeverOfferTheSameCard) {
+  MountFiles({{"fixture.swap",
+               "!ExpeditionEvent\n"
+               "_eventName: event_pedlar\n"
+               "_firstStage:\n"
+               "  _text: event_pedlar_start\n"
+               "  _stageAnswers:\n"
+               "    - _text: event_pedlar_start_2\n"
+               "      _usePrepare:\n"
+               "        - !CardSelection {_groupKey: rare, _cardsPool: FromDeck, _isHaseRareFilter: true,\n"
+               "                          _rareFilter: Rare, _logic: MaxCount, _count: !SimpleEventValue {_value: 2}}\n"
+               "        - !CardSelection {_groupKey: any, _cardsPool: FromDeck}\n"
+               "      _actions:\n"
+               "        - !CardRemoveAction {_selection: Selection, _groupName: rare}\n"
+               "        - !CardRemoveAction {_selection: Selection, _groupName: any}\n"}});
+  SetOutAndWalk();
+  Hero().EquipAbilities.clear();
+  for (const char* card : {"card.fresh_wind", "card.beam", "card.fog_horn", "card.flare", "card.hot_tea"})
+    Hero().EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>(card)));
+  const auto offer = [&](size_t count) {
+    WaitUntil(
+        [&] {
+          return Ui()->IsOpened<CardSelectionPanel>() && ViewsIn<CardUIItem, CardSelectionPanel>().size() == count;
+        },
+        "a choice of that many cards");
+    Seconds(0.5F);
+    const auto views = ViewsIn<CardUIItem, CardSelectionPanel>();
+    Guids guids;
+    for (const auto& view : views) guids.push_back(view->Item().Info->OriginAs<CardEntity>()->Settings().Guid());
+    return std::pair(views, guids);
+  };
+  PlayEvent("fixture.swap");
+  Answer("event_pedlar_start_2");
+
+  const auto [rare, rareGuids] = offer(3);
+  EXPECT_EQ(rareGuids, (Guids{"card.beam", "card.flare", "card.hot_tea"})) << "the rare cards alone";
+  EXPECT_FALSE(CanClick("Apply"));
+  Click(rare[0]);
+  EXPECT_TRUE(CanClick("Apply")) << "fewer than the most will do";
+  Click(rare[1]);
+  EXPECT_FALSE(CanClick(rare[2])) << "but not more";
+  Click("Apply");
+
+  const auto [rest, restGuids] = offer(3);
+  EXPECT_EQ(restGuids, (Guids{"card.fog_horn", "card.hot_tea", "card.fresh_wind"})) << "all but the two taken";
+  Click(rest[0]);
+  Click("Apply");
+  WaitUntil([] { return Deck().size() == 2; }, "the three cards to leave the deck");
+  EXPECT_EQ(Deck(), (Guids{"card.fresh_wind", "card.hot_tea"}));
+}
+
 TEST_F(ExpeditionEventsTest, MiniGamesMoveTheEventByTheirOutcome) {
   SetOutAndWalk();
   const auto win = [&](const std::string& event, int answer, const std::function<void()>& play) {

@@ -94,6 +94,7 @@ TEST_F(ExpeditionJourneyTest, FromTheMoorToTheWardenAndHomeWithTheFinds) {
   Answer("event_gate_start_1");
   Enter("Stones");
   WinBattle();
+  EXPECT_EQ(BattleLoot(), std::vector<std::string>{"loot.prism"}) << "the warden drops its prism, and nothing else";
   WaitForLoot();
   DoubleClick(LootIn("Found", "loot.prism"));
   const ExpeditionResults carried = ExpeditionsCore::GetResourcesResult(Hero());

@@ -65,7 +65,15 @@ TEST_F(ExpeditionMapTest, BranchesThatRejoinCostNoTimeAndACircleIsRefused) {
   const std::string point =
       "!Template\nSpriteButton: {}\nSpriteRenderer: {}\n"
       "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark}\nChildren: [{Name: Mark}]";
-  MountFiles({{"map.point", point}, {"lattice", Lattice(64)}, {"circle", Lattice(3, "B1")}});
+  // X and Y are each reached from the start and again one point later, in the opposite order.
+  const std::string rejoin =
+      "!Template\nExpeditionMapRoot: {_startPoint: A0}\nChildren:\n"
+      "  - {Name: A0, Use: map.point, ExpeditionPoint: {_pointGuid: A0, _nextPoints: [X, A1, Y]}}\n"
+      "  - {Name: A1, Use: map.point, ExpeditionPoint: {_pointGuid: A1, _nextPoints: [X, Y]}}\n"
+      "  - {Name: X, Use: map.point, ExpeditionPoint: {_pointGuid: X, _nextPoints: [End]}}\n"
+      "  - {Name: Y, Use: map.point, ExpeditionPoint: {_pointGuid: Y, _nextPoints: [End]}}\n"
+      "  - {Name: End, Use: map.point, ExpeditionPoint: {_pointGuid: End}}\n";
+  MountFiles({{"map.point", point}, {"lattice", Lattice(64)}, {"circle", Lattice(3, "B1")}, {"rejoin", rejoin}});
   Random random(1);
   const Ref<ExpeditionPoint> start = startOf("lattice");
   start->Generate(random, {});
@@ -73,6 +81,13 @@ TEST_F(ExpeditionMapTest, BranchesThatRejoinCostNoTimeAndACircleIsRefused) {
   EXPECT_EQ(start->NextPoints()[0]->State(), Next);
   EXPECT_EQ(start->NextPoints()[0]->NextPoints()[1]->State(), Default);
   EXPECT_THROW(startOf("circle")->Generate(random, {}), DataError);
+
+  const Ref<ExpeditionPoint> fork = startOf("rejoin");
+  fork->Generate(random, {});
+  fork->SetState(Current);
+  const auto& next = fork->NextPoints();
+  EXPECT_EQ(std::pair(next[0]->State(), next[2]->State()), std::pair(Default, Next))
+      << "of the paths to a point, the last one in the order of the next points decides";
 }
 
 TEST_F(ExpeditionMapTest, APointWithoutAWholeEventIsLoggedAndPassed) {

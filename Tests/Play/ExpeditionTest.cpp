@@ -19,6 +19,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardEntity.h"
 #include "Scripts/GameSystems/Expeditions/Events/ExpeditionEvent.h"
+#include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
 #include "Scripts/GameSystems/Expeditions/Model/PlayerState.h"
 #include "Scripts/UI/Expeditions/Cards/CardUIItem.h"
@@ -44,6 +45,12 @@ Ref<ExpeditionPoint> ExpeditionTest::Point(const std::string& name) {
 std::vector<std::string> ExpeditionTest::Deck() {
   std::vector<std::string> guids;
   for (const auto& card : Hero().EquipAbilities) guids.push_back(card->Settings().Guid());
+  return guids;
+}
+
+std::vector<std::string> ExpeditionTest::BattleLoot() {
+  std::vector<std::string> guids;
+  for (const auto& item : Run()->BattleCore()->Data()->Loot.value()) guids.push_back(item->AssetGUID());
   return guids;
 }
 

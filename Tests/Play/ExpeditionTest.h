@@ -25,6 +25,8 @@ class ExpeditionTest : public GameTest {
   static Ref<ExpeditionPoint> Point(const std::string& name);
   /// The GUIDs of the deck's cards.
   static std::vector<std::string> Deck();
+  /// The GUIDs of what the last battle dropped, won or lost.
+  static std::vector<std::string> BattleLoot();
 
   /// Starts a game and passes the preparation screens as they come.
   void SetOut(const std::string& expedition = "expedition.moor", const std::string& difficulty = "difficulty.hike");

@@ -6,6 +6,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
@@ -29,12 +30,13 @@ bool AnswersInput() { return App() && !App()->GetPart<FadePanel>()->IsOpened() &
 
 void RandomPlayer::Play(int frames) {
   const auto end = Clock::Frame() + static_cast<std::uint64_t>(frames);
-  while (Clock::Frame() < end) {
+  // A game that the player has quit is over, not stuck.
+  while (Clock::Frame() < end && !Application::IsQuitting()) {
     Act();
     _driver.Frames(_random.Next(0, 4) == 0 ? _random.Next(0, 40) : _random.Next(0, 6));
     // Now and then it waits for the game without the pause menu and the quick keys, which would hide a dead end.
     if (_random.Next(0, 4) != 0) continue;
-    for (int waited = 0; !AnswersInput(); waited += 12) {
+    for (int waited = 0; !AnswersInput() && !Application::IsQuitting(); waited += 12) {
       if (waited > kPatienceFrames) _driver.WaitUntil(AnswersInput, "anything to answer input", 0);
       _driver.Frames(10);
       _driver.Press(Key::Space);

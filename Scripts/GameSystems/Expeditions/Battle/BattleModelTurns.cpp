@@ -61,7 +61,7 @@ void BattleModel::NewRound() {
   Reported([&] {
     for (CreatureModel* creature : _roundCreatures) creature->OnRound(*group);
   });
-  ViewProvider().OnNewRound(*group);
+  ViewProvider().OnNewRound(*group, Fighting());
   CheckBattleState();
 }
 

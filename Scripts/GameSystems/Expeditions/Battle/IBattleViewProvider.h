@@ -16,7 +16,8 @@ class IBattleViewProvider : public virtual Object {
   virtual void SpawnCreature(CreatureModel& model, const CreatureSettings& settings, bool isSummoned) = 0;
   virtual void CreatureDie(const std::string& targetGuid) = 0;
   virtual void PlayerTurnBegin(CreatureModel& model) = 0;
-  virtual void OnNewRound(NodesGroup& group) = 0;
+  /// `fighting` are those in the battle as the round begins.
+  virtual void OnNewRound(NodesGroup& group, Creatures fighting) = 0;
   virtual void PlayGroup(NodesGroup& group) = 0;
   virtual void OnDialogBegin(const Asset<DialogSettings>& dialog) = 0;
   virtual void UseItem(CreatureModel& source, Creatures targets, CardItem& card, NodesGroup& effects) = 0;
@@ -33,7 +34,7 @@ class FakeBattleViewProvider : public IBattleViewProvider {
   void SpawnCreature(CreatureModel& /*model*/, const CreatureSettings& /*settings*/, bool /*isSummoned*/) override {}
   void CreatureDie(const std::string& /*targetGuid*/) override {}
   void PlayerTurnBegin(CreatureModel& /*model*/) override {}
-  void OnNewRound(NodesGroup& /*group*/) override {}
+  void OnNewRound(NodesGroup& /*group*/, Creatures /*fighting*/) override {}
   void PlayGroup(NodesGroup& /*group*/) override {}
   void OnDialogBegin(const Asset<DialogSettings>& /*dialog*/) override {}
   void UseItem(CreatureModel& /*source*/, Creatures /*targets*/, CardItem& /*card*/, NodesGroup& /*effects*/) override {

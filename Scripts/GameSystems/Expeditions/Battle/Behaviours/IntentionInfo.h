@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -20,6 +22,12 @@ struct TargetIntentionInfo {
 struct IntentionInfo {
   std::shared_ptr<CardItem> Item;
   std::vector<TargetIntentionInfo> TargetsPotentialResults;
+};
+
+/// A creature's announcement as it stood when a step was made, for that step to show when its turn comes.
+struct CreatureIntention {
+  std::string CreatureGuid;
+  std::optional<IntentionInfo> Intention;
 };
 
 }  // namespace lk

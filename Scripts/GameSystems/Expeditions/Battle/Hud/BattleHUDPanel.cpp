@@ -32,7 +32,10 @@ void BattleHUDPanel::PlayerTurnBegin(CreatureModel& model) {
   _group->SetInteractable(true);
 }
 
-void BattleHUDPanel::PlayerTurnEnd() { _group->SetInteractable(false); }
+void BattleHUDPanel::PlayerTurnEnd() {
+  for (const auto handler : GetParts<IPlayerTurnHandler>()) handler->PlayerTurnEnd();
+  _group->SetInteractable(false);
+}
 
 void BattleHUDPanel::Tick(float delta) {
   for (const auto widget : GetParts<TickableWidget>()) widget->Tick(delta);

@@ -19,6 +19,8 @@ struct BattleHUDData : APanelData {
 class IPlayerTurnHandler : public virtual Object {
  public:
   virtual void PlayerTurnBegin(CreatureModel& model) = 0;
+  /// Comes before the model goes on to the next turns, which the screen shows only later.
+  virtual void PlayerTurnEnd() {}
 };
 
 /// A part of the HUD that is ticked while the HUD is the top panel.

@@ -4,6 +4,7 @@
 #include "Engine/Serialization/Fields.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/HandLayout.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardItem.h"
 
 namespace lk {
@@ -18,14 +19,25 @@ void CardInHandUI::Fill() {
   _cooldownValue->Owner().SetActive(cooldown > 0);
 }
 
-void CardInHandUI::SetInteractable(bool value) {
-  _group->SetBlocksRaycasts(value);
-  ACardUIItem::SetInteractable(value);
-}
-
 void CardInHandUI::Clear() {
+  if (const auto fan = Fan()) fan->Lower(UIRect::Of(Owner()));
   ACardUIItem::Clear();
   _group->SetAlpha(1);
+}
+
+void CardInHandUI::OnPointerEnter(const PointerEvent& event) {
+  ACardUIItem::OnPointerEnter(event);
+  if (const auto fan = Fan()) fan->Raise(UIRect::Of(Owner()));
+}
+
+void CardInHandUI::OnPointerExit(const PointerEvent& event) {
+  ACardUIItem::OnPointerExit(event);
+  if (const auto fan = Fan()) fan->Lower(UIRect::Of(Owner()));
+}
+
+Ref<HandLayout> CardInHandUI::Fan() const {
+  const Ref<SceneObject> row = Owner().Parent();
+  return row ? row->GetComponent<HandLayout>() : nullptr;
 }
 
 void CardInHandUI::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "Engine/Serialization/Kinds.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CardsHand.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CreatureTooltip.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/HandLayout.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/ManaWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/UIBuffsController.h"
 
@@ -8,7 +9,8 @@ namespace lk {
 
 namespace {
 
-const KindList<BattleHUDPanel, CardsHand, CardInHandUI, ManaWidget, UIBuffsController, UIBuffWidget, CreatureTooltip>
+const KindList<BattleHUDPanel, CardsHand, CardInHandUI, HandLayout, ManaWidget, UIBuffsController, UIBuffWidget,
+               CreatureTooltip>
     kKinds;
 
 }  // namespace

@@ -15,10 +15,15 @@ void ManaWidget::PlayerTurnBegin(CreatureModel& model) {
   if (_playerAI) CheckValue();
 }
 
+void ManaWidget::PlayerTurnEnd() {
+  if (_playerAI) CheckValue();
+  _playerAI = nullptr;
+}
+
 void ManaWidget::Tick(float delta) {
-  if (!_playerAI) return;
-  CheckValue();
-  _manaSlider->SetFillAmount(MoveTowards(_manaSlider->FillAmount(), Clamp01(FillAmount()), _changeSpeed * delta));
+  if (_playerAI) CheckValue();
+  if (_targetValue)
+    _manaSlider->SetFillAmount(MoveTowards(_manaSlider->FillAmount(), Clamp01(*_targetValue), _changeSpeed * delta));
 }
 
 float ManaWidget::FillAmount() const {

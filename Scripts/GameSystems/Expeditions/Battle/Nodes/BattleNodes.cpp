@@ -42,8 +42,12 @@ Task<> PlayerTurnNode::Execute(Ref<VisualCore> core, CancellationToken /*token*/
   return {};
 }
 
+NewRoundNode::NewRoundNode(Creatures fighting) {
+  for (const CreatureModel* creature : fighting) _intentions.push_back({creature->Guid(), creature->Intention()});
+}
+
 Task<> NewRoundNode::Execute(Ref<VisualCore> core, CancellationToken /*token*/) {
-  BattleView::Of(*core)->OnNewRound();
+  BattleView::Of(*core)->OnNewRound(_intentions);
   return {};
 }
 

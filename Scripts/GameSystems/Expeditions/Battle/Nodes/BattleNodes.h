@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Scripts/GameSystems/Expeditions/Battle/Behaviours/IntentionInfo.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Buffs/CreatureBuff.h"
+#include "Scripts/GameSystems/Expeditions/Battle/CreatureList.h"
 #include "Scripts/GameSystems/Expeditions/Visual/IVisualNode.h"
 
 namespace lk {
@@ -40,9 +42,15 @@ class PlayerTurnNode final : public IVisualNode {
   std::shared_ptr<CreatureModel> _model;
 };
 
+/// Shows what everybody had announced as the round began. The model has gone on by the time it plays, so what it
+/// shows is copied now: an enemy keeps the sign of the move it is about to make until that move has played.
 class NewRoundNode final : public IVisualNode {
  public:
+  explicit NewRoundNode(Creatures fighting);
   Task<> Execute(Ref<VisualCore> core, CancellationToken token) override;
+
+ private:
+  std::vector<CreatureIntention> _intentions;
 };
 
 /// Holds the battle, with its HUD hidden, for the length of a dialog.

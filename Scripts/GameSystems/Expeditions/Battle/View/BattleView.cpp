@@ -75,8 +75,11 @@ void BattleView::OnCreatureDie(std::string_view guid) {
   view->Kill();
 }
 
-void BattleView::OnNewRound() {
-  for (const auto view : GetParts<CreatureView>()) view->OnNewRound();
+void BattleView::OnNewRound(std::span<const CreatureIntention> intentions) {
+  for (const auto view : GetParts<CreatureView>()) {
+    const auto announced = std::ranges::find(intentions, view->Guid(), &CreatureIntention::CreatureGuid);
+    view->UpdateIntention(announced == intentions.end() ? std::nullopt : announced->Intention);
+  }
 }
 
 void BattleView::PlayerTurnBegin(CreatureModel& model) {

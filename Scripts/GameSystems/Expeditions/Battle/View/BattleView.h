@@ -21,6 +21,7 @@ class CreatureView;
 class ExpeditionsCore;
 class GameVisualEffect;
 class InputItem;
+struct CreatureIntention;
 struct CreatureViewData;
 
 /// The battle scene, and the bridge from the player's clicks to the model. It lives as long as the expedition system
@@ -44,7 +45,8 @@ class BattleView final : public AMonoPart<ExpeditionsCore>, public IMonoOrigin<B
   Ref<CreatureView> CreateCreatureView(CreatureViewData data, bool forced);
   Ref<CreatureView> GetViewByGuid(std::string_view guid) const;
   void OnCreatureDie(std::string_view guid);
-  void OnNewRound();
+  /// A view of a creature that is not among them shows no intention.
+  void OnNewRound(std::span<const CreatureIntention> intentions);
 
   void PlayerTurnBegin(CreatureModel& model);
   void PlayerTurnEnd();

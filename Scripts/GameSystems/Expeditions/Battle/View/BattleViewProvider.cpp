@@ -22,8 +22,8 @@ void BattleViewProvider::CreatureDie(const std::string& targetGuid) { _visualCor
 
 void BattleViewProvider::PlayerTurnBegin(CreatureModel& model) { _visualCore->Push<PlayerTurnNode>(model); }
 
-void BattleViewProvider::OnNewRound(NodesGroup& group) {
-  group.Append<NewRoundNode>();
+void BattleViewProvider::OnNewRound(NodesGroup& group, Creatures fighting) {
+  group.Append<NewRoundNode>(fighting);
   PlayGroup(group);
 }
 

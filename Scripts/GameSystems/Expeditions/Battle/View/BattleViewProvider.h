@@ -17,7 +17,7 @@ class BattleViewProvider final : public IBattleViewProvider {
   void SpawnCreature(CreatureModel& model, const CreatureSettings& settings, bool isSummoned) override;
   void CreatureDie(const std::string& targetGuid) override;
   void PlayerTurnBegin(CreatureModel& model) override;
-  void OnNewRound(NodesGroup& group) override;
+  void OnNewRound(NodesGroup& group, Creatures fighting) override;
   void PlayGroup(NodesGroup& group) override;
   void OnDialogBegin(const Asset<DialogSettings>& dialog) override;
   void UseItem(CreatureModel& source, Creatures targets, CardItem& card, NodesGroup& effects) override;

@@ -88,11 +88,6 @@ void CreatureView::SetCurrentTurn(bool isCurrent) {
 
 void CreatureView::SetSelectionState(SelectionState state) { _selection->SetColor(GetColor(state)); }
 
-void CreatureView::OnNewRound() {
-  const CreatureList creatures = Origin()->Model()->GuidsToCreatures({&_data.Guid, 1});
-  UpdateIntention(creatures.empty() ? std::nullopt : creatures.front()->Intention());
-}
-
 void CreatureView::UpdateIntention(std::optional<IntentionInfo> intention) {
   _data.Intention = std::move(intention);
   if (const auto widget = GetPart<IntentionWidget>()) widget->SetWidget(_data.Intention);

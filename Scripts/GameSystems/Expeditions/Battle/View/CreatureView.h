@@ -62,7 +62,6 @@ class CreatureView final : public AMonoPart<BattleView>, public IMonoOrigin<Crea
 
   void SetCurrentTurn(bool isCurrent);
   void SetSelectionState(SelectionState state);
-  void OnNewRound();
   void UpdateIntention(std::optional<IntentionInfo> intention);
 
   /// The creature tooltip, at this view's body or at one of its icons.
