@@ -56,6 +56,21 @@ std::set<std::string> KeysOf(const std::string& language) {
 
 TEST_F(Content, EveryFileLoadsAndEveryReferenceHolds) { EXPECT_THAT(Catalog::Validate(), IsEmpty()); }
 
+// Each file holds one slip that a writer makes, and the check gives exactly one line for it.
+TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
+  const std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> slips = {
+      {"slip.reward", "!DialogSettings\n_endActions:\n  - !ResourceAction {_resources: [{Value: 2}]}",
+       "3: ResourceValue: names no Resource"},
+      {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: ResourcePair: names no _item"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& [guid, yaml, line] : slips) {
+    MountFiles({{guid, yaml}});
+    expected.push_back(Format("Assets/{}.yaml:{}", guid, line));
+  }
+  EXPECT_THAT(Catalog::Validate(), testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(Content, BothLanguagesHaveTheSameKeys) {
   std::vector<std::string> untranslated;
   std::ranges::set_symmetric_difference(KeysOf("english"), KeysOf("russian"), std::back_inserter(untranslated));
