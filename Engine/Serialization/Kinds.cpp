@@ -48,6 +48,14 @@ std::shared_ptr<Object> Create(std::string_view name, TypeFilter filter) {
   return nullptr;
 }
 
+std::vector<std::string> NamesAccepted(TypeFilter filter) {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : TheRegistry().byName) {
+    if (filter.accepts(*factory()) && (names.empty() || names.back() != name)) names.push_back(name);
+  }
+  return names;
+}
+
 std::shared_ptr<Object> Create(const std::type_info& type) { return KindOf(type).factory(); }
 
 const std::string& NameOf(const std::type_info& type) { return KindOf(type).name; }

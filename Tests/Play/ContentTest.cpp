@@ -62,11 +62,14 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
       {"slip.reward", "!DialogSettings\n_endActions:\n  - !ResourceAction {_resources: [{Value: 2}]}",
        "3: ResourceValue: names no Resource"},
       {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: ResourcePair: names no _item"},
+      {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
+      {"slip.kind", "!DialogSettings\n_endActions: [!IsTaskState {}]",
+       "2: IsTaskState does not go where IDialogAction is expected, only AddCharacter, "},
   };
-  std::vector<std::string> expected;
+  std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [guid, yaml, line] : slips) {
     MountFiles({{guid, yaml}});
-    expected.push_back(Format("Assets/{}.yaml:{}", guid, line));
+    expected.push_back(testing::StartsWith(Format("Assets/{}.yaml:{}", guid, line)));
   }
   EXPECT_THAT(Catalog::Validate(), testing::UnorderedElementsAreArray(expected));
 }
