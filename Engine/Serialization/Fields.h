@@ -41,6 +41,10 @@ class Fields {
   /// While reading: refuses the record unless the condition holds. The error names the file, the line and the type.
   void Require(bool condition, std::string_view problem) const;
 
+  /// While reading authored data that gives the field: a check of it, run when the catalog is validated and reported
+  /// at the field's line. Where the game looks a name up as it plays, the check should ask the same lookup.
+  void Check(std::string_view name, Reader::Check check) const;
+
   /// Ends a read: refuses an authored field that the description did not ask for.
   void Finish() const;
 
