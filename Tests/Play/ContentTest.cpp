@@ -74,22 +74,27 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "3: ResourceValue: names no Resource"},
       {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: ResourcePair: names no _item"},
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
-      {"slip.emotion", "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases:\n"
-                       "    - {_speaker: mira, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
+      {"slip.emotion",
+       "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases:\n"
+       "    - {_speaker: mira, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
        "5: Animation: the portrait of mira has no emotion \"furious\", only "},
       {"slip.speaker", "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases: [{_speaker: odile}]",
        "4: _speaker: \"odile\" is not among the dialog's _speakers"},
-      {"slip.branch", "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _options: [Answers]\n"
-                      "      _answers: [{_branchKey: glad}]\n_branches: [{_key: sad}]",
+      {"slip.branch",
+       "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _options: [Answers]\n"
+       "      _answers: [{_branchKey: glad}]\n_branches: [{_key: sad}]",
        "5: _branchKey: the dialog has no branch \"glad\", only sad"},
-      {"slip.animator", "!InteractableSceneSettings\n_view: view.old_light\n"
-                        "_startAnimations: [{AnimatorName: odil, AnimationName: idle}]",
+      {"slip.animator",
+       "!InteractableSceneSettings\n_view: view.old_light\n"
+       "_startAnimations: [{AnimatorName: odil, AnimationName: idle}]",
        "3: AnimatorName: the scene's view has no animator \"odil\", only past, odile"},
-      {"slip.animation", "!InteractableSceneSettings\n_view: view.old_light\n"
-                         "_startAnimations: [{AnimatorName: odile, AnimationName: dance}]",
+      {"slip.animation",
+       "!InteractableSceneSettings\n_view: view.old_light\n"
+       "_startAnimations: [{AnimatorName: odile, AnimationName: dance}]",
        "3: AnimationName: the animator \"odile\" has no animation \"dance\", only idle, "},
-      {"slip.bubble", "!InteractableSceneSettings\n_view: view.old_light\n"
-                      "_startTransitions: [!BubbleTextTransition {_phrases: [{_bubbleId: mira}]}]",
+      {"slip.bubble",
+       "!InteractableSceneSettings\n_view: view.old_light\n"
+       "_startTransitions: [!BubbleTextTransition {_phrases: [{_bubbleId: mira}]}]",
        "3: _bubbleId: the scene's view has no bubble \"mira\", only odile"},
       {"slip.kind", "!DialogSettings\n_endActions: [!IsTaskState {}]",
        "2: IsTaskState does not go where IDialogAction is expected, only AddCharacter, "},
