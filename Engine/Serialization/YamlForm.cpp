@@ -98,6 +98,10 @@ class YamlParser {
       Node& entry = map.items.emplace_back(ParseNode(depth + 1));
       entry.key = std::move(key.text);
       entry.line = key.line;
+      // So that a mistake in an item names the list it is in.
+      for (size_t i = 0; entry.type == Node::Type::List && i < entry.items.size(); ++i) {
+        if (entry.items[i].key.empty()) entry.items[i].key = Format("{}[{}]", entry.key, i);
+      }
     }
     return map;
   }

@@ -71,8 +71,8 @@ TEST_F(Content, EveryFileLoadsAndEveryReferenceHolds) { EXPECT_THAT(Catalog::Val
 TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
   const std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> slips = {
       {"slip.reward", "!DialogSettings\n_endActions:\n  - !ResourceAction {_resources: [{Value: 2}]}",
-       "3: ResourceValue: names no Resource"},
-      {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: ResourcePair: names no _item"},
+       "3: _resources[0]: ResourceValue: names no Resource"},
+      {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: _cost[0]: ResourcePair: names no _item"},
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
       {"slip.emotion",
        "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases:\n"
@@ -97,7 +97,7 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "_startTransitions: [!BubbleTextTransition {_phrases: [{_bubbleId: mira}]}]",
        "3: _bubbleId: the scene's view has no bubble \"mira\", only odile"},
       {"slip.kind", "!DialogSettings\n_endActions: [!IsTaskState {}]",
-       "2: IsTaskState does not go where IDialogAction is expected, only AddCharacter, "},
+       "2: _endActions[0]: IsTaskState does not go where IDialogAction is expected, only AddCharacter, "},
   };
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [guid, yaml, line] : slips) {
