@@ -13,6 +13,14 @@ void Animator::Play(std::string_view stateName, int layer) {
   }
 }
 
+std::vector<std::string> Animator::StateNames(int layer) const {
+  std::vector<std::string> names;
+  for (const auto& [name, state] : _states) {
+    if (state.Layer == layer) names.push_back(name);
+  }
+  return names;
+}
+
 AnimatorStateInfo Animator::CurrentState(int layer) const {
   if (const auto found = _layers.find(layer); found != _layers.end()) return InfoOf(found->second);
   for (const auto& [name, state] : _states) {

@@ -22,6 +22,8 @@ class Animator final : public Component {
   /// Enters a state from its beginning. A name that the layer lacks is logged as an error.
   void Play(std::string_view stateName, int layer = 0);
   AnimatorStateInfo CurrentState(int layer = 0) const;
+  /// The states that Play finds on the layer.
+  std::vector<std::string> StateNames(int layer = 0) const;
 
   void SetFlag(const std::string& name, bool value);
   /// Stays set until a transition has used it.

@@ -136,6 +136,10 @@ std::string AssetFileReader::ResolveAsset(const Node& node, TypeFilter filter) {
   return guid;
 }
 
+void AssetFileReader::AddCheck(const Node& node, Check check) {
+  _file.checks.push_back({node.key, std::move(check), node.line});
+}
+
 std::string AssetFileReader::ReadNested(Node node, TypeFilter filter) {
   const Node* name = node.Find("Name");
   std::string guid = Format("{}/{}", _guid, name ? ReadText(*name) : std::to_string(++_unnamedCount));

@@ -20,10 +20,18 @@ struct AssetFile {
     int line;
   };
 
+  /// A check that waits for the whole catalog, at the line of the field that it checks.
+  struct Check {
+    std::string field;
+    Reader::Check test;
+    int line;
+  };
+
   std::shared_ptr<Object> root;
   /// Assets written in place of a GUID, by their own GUID: the file's, a slash and their name.
   std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> nested;
   std::vector<Reference> references;
+  std::vector<Check> checks;
 };
 
 /// The object itself or, on a scene object, its first component that passes the filter; otherwise null.
@@ -39,6 +47,7 @@ class AssetFileReader final : public Reader {
 
   Object* ResolveObject(const Node& node, TypeFilter filter) override;
   std::string ResolveAsset(const Node& node, TypeFilter filter) override;
+  void AddCheck(const Node& node, Check check) override;
 
  private:
   std::shared_ptr<SceneObject> ReadTree(const Node& root);

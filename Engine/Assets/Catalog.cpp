@@ -110,15 +110,29 @@ Object* Find(std::string_view guid, TypeFilter filter) {
 
 std::vector<std::string> Validate() {
   OrderedSet<std::string> mistakes;
-  for (auto& [guid, entry] : TheListing().entries) {
+  // A broken file that another one leads to throws again there, with the same line, which the set keeps once.
+  const auto note = [&](const auto& test) {
     try {
-      for (const auto& [target, filter, line] : LoadFile(guid, entry).references) {
-        if (Find(target, filter)) continue;
-        mistakes.Add(Format("{}:{}: \"{}\" is no {}", entry.Source(), line, target, TypeName(*filter.type)));
-      }
+      test();
     } catch (const std::exception& error) {
       mistakes.Add(error.what());
     }
+  };
+  for (auto& [guid, entry] : TheListing().entries) {
+    note([&] {
+      const AssetFile& file = LoadFile(guid, entry);
+      for (const auto& [target, filter, line] : file.references) {
+        if (Find(target, filter)) continue;
+        mistakes.Add(Format("{}:{}: \"{}\" is no {}", entry.Source(), line, target, TypeName(*filter.type)));
+      }
+      for (const auto& [field, test, line] : file.checks) {
+        note([&] {
+          if (const std::string problem = test(*file.root); !problem.empty()) {
+            mistakes.Add(Format("{}:{}: {}: {}", entry.Source(), line, field, problem));
+          }
+        });
+      }
+    });
   }
   return {mistakes.begin(), mistakes.end()};
 }

@@ -6,6 +6,10 @@
 
 namespace lk {
 
+std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator) {
+  return fmt::format("{}", fmt::join(texts, separator));
+}
+
 std::string FormatTextWith(std::string_view pattern, fmt::format_args args) {
   try {
     return fmt::vformat(pattern, args);

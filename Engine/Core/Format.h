@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace lk {
 
@@ -13,6 +14,9 @@ template <class... Args>
 std::string Format(fmt::format_string<Args...> pattern, Args&&... args) {
   return fmt::vformat(pattern, fmt::make_format_args(args...));
 }
+
+/// "a, b, c": the names that a message offers in place of a wrong one.
+std::string JoinTexts(const std::vector<std::string>& texts, std::string_view separator = ", ");
 
 std::string FormatTextWith(std::string_view pattern, fmt::format_args args);
 

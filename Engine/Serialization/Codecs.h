@@ -224,4 +224,53 @@ struct Codec<Ref<T>> {
   }
 };
 
+namespace detail {
+
+/// How a field's type shows in the reference of the kinds. Only that reference asks.
+template <class T>
+struct NoteShape {
+  static void Note(FieldNote& note) {
+    note.type = &typeid(T);
+    if constexpr (std::is_enum_v<T>) {
+      note.enumNames = &EnumNames::Of<T>();
+      note.isFlags = FlagsEnum<T>;
+    } else if constexpr (Record<T> && !std::is_abstract_v<T> && std::default_initializable<T>) {
+      note.describeRecord = [](std::vector<FieldNote>& notes) {
+        T value{};
+        Node map;
+        Fields fields(map, notes);
+        value.Describe(fields);
+      };
+    }
+  }
+};
+
+template <class T>
+struct NoteShape<std::vector<T>> {
+  static void Note(FieldNote& note) {
+    NoteShape<T>::Note(note);
+    note.isList = true;
+  }
+};
+
+template <class T>
+struct NoteShape<OrderedSet<T>> : NoteShape<std::vector<T>> {};
+
+template <class T>
+struct NoteShape<std::optional<T>> : NoteShape<T> {};
+
+template <class T>
+struct NoteShape<std::shared_ptr<T>> {
+  static void Note(FieldNote& note) {
+    NoteShape<T>::Note(note);
+    if constexpr (Codec<std::shared_ptr<T>>::kHasKind) {
+      static const TypeFilter filter = TypeFilter::Of<T>();
+      note.filter = &filter;
+      note.describeRecord = nullptr;
+    }
+  }
+};
+
+}  // namespace detail
+
 }  // namespace lk

@@ -19,6 +19,11 @@ void Fields::Require(bool condition, std::string_view problem) const {
   if (_reader && !condition) _reader->Fail(*_source, Format("{}: {}", TypeName(*_type), problem));
 }
 
+void Fields::Check(std::string_view name, Reader::Check check) const {
+  if (!_reader) return;
+  if (const Node* node = _source->Find(name)) _reader->AddCheck(*node, std::move(check));
+}
+
 void Fields::Finish() const {
   for (size_t i = 0; i < _isTaken.size(); ++i) {
     const Node& entry = _source->items[i];

@@ -1,5 +1,6 @@
 #include "Engine/Serialization/Kinds.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <typeindex>
@@ -14,6 +15,7 @@ namespace {
 struct Kind {
   std::string name;
   Factory factory;
+  const std::type_info* type;
 };
 
 struct Registry {
@@ -35,7 +37,7 @@ const Kind& KindOf(const std::type_info& type) {
 }  // namespace
 
 void Register(const std::type_info& type, Factory factory) {
-  const auto [kind, isNew] = TheRegistry().byType.try_emplace(type, Kind{TypeName(type), factory});
+  const auto [kind, isNew] = TheRegistry().byType.try_emplace(type, Kind{TypeName(type), factory, &type});
   if (isNew) TheRegistry().byName.emplace(kind->second.name, factory);
 }
 
@@ -46,6 +48,23 @@ std::shared_ptr<Object> Create(std::string_view name, TypeFilter filter) {
     if (auto object = kind->second(); filter.accepts(*object)) return object;
   }
   return nullptr;
+}
+
+std::vector<Entry> All() {
+  std::vector<Entry> entries;
+  for (const auto& [type, kind] : TheRegistry().byType) entries.push_back({kind.name, kind.type, kind.factory});
+  std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+    return std::pair(a.name, std::string_view(a.type->name())) < std::pair(b.name, std::string_view(b.type->name()));
+  });
+  return entries;
+}
+
+std::vector<std::string> NamesAccepted(TypeFilter filter) {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : TheRegistry().byName) {
+    if (filter.accepts(*factory()) && (names.empty() || names.back() != name)) names.push_back(name);
+  }
+  return names;
 }
 
 std::shared_ptr<Object> Create(const std::type_info& type) { return KindOf(type).factory(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "Engine/Serialization/Reader.h"
 
@@ -21,6 +22,16 @@ void Register(const std::type_info& type, Factory factory);
 bool Exists(std::string_view name);
 /// A new object of the kind of that name that passes the filter, or null.
 std::shared_ptr<Object> Create(std::string_view name, TypeFilter filter);
+struct Entry {
+  std::string name;
+  const std::type_info* type;
+  Factory factory;
+};
+/// Every registered kind, by name.
+std::vector<Entry> All();
+
+/// The names of every kind that passes the filter, in alphabetical order: what a field of that type accepts.
+std::vector<std::string> NamesAccepted(TypeFilter filter);
 /// These two throw std::logic_error for a class that is in no KindList.
 std::shared_ptr<Object> Create(const std::type_info& type);
 const std::string& NameOf(const std::type_info& type);

@@ -75,7 +75,8 @@ std::shared_ptr<Object> Reader::ReadKind(const Node& node, TypeFilter filter) {
   if (!object) {
     if (node.kind.empty()) Fail(node, Format("expected a kind of {}", kind));
     if (!Kinds::Exists(kind)) Fail(node, Format("unknown kind '{}'", kind));
-    Fail(node, Format("{} does not go where {} is expected", kind, TypeName(*filter.type)));
+    Fail(node, Format("{} does not go where {} is expected, only {}", kind, TypeName(*filter.type),
+                      JoinTexts(Kinds::NamesAccepted(filter))));
   }
   Codec<Object>::Read(*this, node, *object);
   return object;

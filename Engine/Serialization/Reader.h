@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,6 +58,12 @@ class Reader {
   std::span<const Node> ReadTuple(const Node& node, size_t count) const;
   /// A new object of the node's kind with its fields read; null for a null node.
   std::shared_ptr<Object> ReadKind(const Node& node, TypeFilter filter);
+
+  /// A test that needs the whole catalog, such as of a name that the game looks up only when it plays it. It is given
+  /// the root of the file that asked for it, and gives what is wrong or nothing.
+  using Check = std::function<std::string(const Object& root)>;
+  /// Keeps a check of a node for the catalog's validation. Only authored files keep them.
+  virtual void AddCheck(const Node& /*node*/, Check /*check*/) {}
 
   /// The object that a Ref field names.
   virtual Object* ResolveObject(const Node& node, TypeFilter filter);

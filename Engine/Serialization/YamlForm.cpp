@@ -1,5 +1,6 @@
 #include <yaml.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Engine/Core/Format.h"
@@ -10,7 +11,7 @@ namespace {
 
 class YamlParser {
  public:
-  YamlParser(std::string_view text, std::string_view source) : _source(source) {
+  YamlParser(std::string_view text, std::string_view source) : _text(text), _source(source) {
     yaml_parser_initialize(&_parser);
     yaml_parser_set_input_string(&_parser, AsBytes(text.empty() ? " " : text).data(), text.size());
   }
@@ -36,6 +37,14 @@ class YamlParser {
     return std::string(name.substr(name.starts_with('!') ? 1 : 0));
   }
 
+  // The parser's own words for a tab never say "tab", so that is looked for at the place it stopped.
+  bool IsTabAt(const yaml_mark_t& mark) const {
+    const size_t at = std::min(mark.index, _text.size());
+    const size_t start = _text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::string_view line = _text.substr(start == std::string_view::npos || at == 0 ? 0 : start + 1);
+    return line.substr(0, line.find('\n')).find('\t') != std::string_view::npos;
+  }
+
   int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
 
   [[noreturn]] void Fail(std::string_view problem) const {
@@ -46,6 +55,7 @@ class YamlParser {
     yaml_event_delete(&_event);
     if (yaml_parser_parse(&_parser, &_event) == 0) {
       _event.start_mark = _parser.problem_mark;
+      if (IsTabAt(_parser.problem_mark)) Fail("a tab, where YAML takes only spaces");
       Fail(_parser.problem ? _parser.problem : "not YAML");
     }
     return _event.type;
@@ -88,10 +98,15 @@ class YamlParser {
       Node& entry = map.items.emplace_back(ParseNode(depth + 1));
       entry.key = std::move(key.text);
       entry.line = key.line;
+      // So that a mistake in an item names the list it is in.
+      for (size_t i = 0; entry.type == Node::Type::List && i < entry.items.size(); ++i) {
+        if (entry.items[i].key.empty()) entry.items[i].key = Format("{}[{}]", entry.key, i);
+      }
     }
     return map;
   }
 
+  std::string_view _text;
   std::string_view _source;
   yaml_parser_t _parser{};
   yaml_event_t _event{};

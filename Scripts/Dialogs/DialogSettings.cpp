@@ -1,5 +1,6 @@
 #include "Scripts/Dialogs/DialogSettings.h"
 
+#include "Engine/Core/Format.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
@@ -25,6 +26,16 @@ Ref<const IBranch> DialogSettings::FindBranch(std::string_view key) const {
 Asset<CharacterSettings> DialogSettings::FindSpeaker(std::string_view guid) const {
   const auto speaker = std::ranges::find(_speakers, guid, &AssetReference::Guid);
   return speaker == _speakers.end() ? nullptr : *speaker;
+}
+
+Reader::Check DialogSettings::CheckBranchKey(std::string key) {
+  return [key = std::move(key)](const Object& root) -> std::string {
+    const auto* dialog = dynamic_cast<const DialogSettings*>(&root);
+    if (!dialog || key.empty() || dialog->FindBranch(key)) return {};
+    std::vector<std::string> keys;
+    for (const DialogBranch& branch : dialog->Branches()) keys.emplace_back(branch.Key());
+    return Format("the dialog has no branch \"{}\", only {}", key, JoinTexts(keys));
+  };
 }
 
 void DialogSettings::Describe(Fields& fields) {

@@ -38,6 +38,9 @@ class DialogSettings final : public GameSceneSettings {
   std::string_view LocalizationPackName() const override { return "dialogs.csv"; }
   void Describe(Fields& fields) override;
 
+  /// The content check of a key that leads to a branch: the player would meet the error panel where it leads.
+  static Reader::Check CheckBranchKey(std::string key);
+
  private:
   std::string _mainThemeDescription;
   Asset<Sprite> _specialBackground;

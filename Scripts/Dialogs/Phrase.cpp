@@ -1,6 +1,9 @@
 #include "Scripts/Dialogs/Phrase.h"
 
+#include "Engine/Core/Format.h"
+#include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
+#include "Scripts/UI/Dialogs/ACharacterView.h"
 
 namespace lk {
 
@@ -9,6 +12,13 @@ void ChangeSpeaker::Describe(Fields& fields) { fields("Speaker", Speaker); }
 void ChangeEmotion::Describe(Fields& fields) {
   fields("Character", Character);
   fields("Animation", Animation);
+  // The stage passes over an emotion that the portrait lacks, and the face silently stays as it was.
+  fields.Check("Animation", [character = Character, emotion = Animation](const Object&) -> std::string {
+    if (!character || !character->View()) return {};
+    const std::vector<std::string> emotions = character->View()->EmotionIds();
+    if (emotion.empty() || std::ranges::find(emotions, emotion) != emotions.end()) return {};
+    return Format("the portrait of {} has no emotion \"{}\", only {}", character.Guid(), emotion, JoinTexts(emotions));
+  });
 }
 
 void Phrase::Describe(Fields& fields) {
@@ -20,6 +30,12 @@ void Phrase::Describe(Fields& fields) {
   fields("_conditions", _conditions);
   fields("_answers", _answers);
   fields("_changeSpeakers", _changeSpeakers);
+  // A saved stage is rebuilt from the dialog's speakers, so one who speaks must be among them.
+  fields.Check("_speaker", [speaker = _speaker.Guid()](const Object& root) -> std::string {
+    const auto* dialog = dynamic_cast<const DialogSettings*>(&root);
+    if (!dialog || speaker.empty() || dialog->FindSpeaker(speaker)) return {};
+    return Format("\"{}\" is not among the dialog's _speakers", speaker);
+  });
 }
 
 }  // namespace lk

@@ -3,6 +3,7 @@
 #include "Engine/Core/Flags.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
+#include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/UI/Dialogs/AnswerItem.h"
 
 namespace lk {
@@ -29,6 +30,7 @@ void PhraseAnswer::Describe(Fields& fields) {
   fields("_selectActions", _selectActions);
   fields("_text", _text);
   fields("_branchKey", _branchKey);
+  if (!IsNotChangeBranch()) fields.Check("_branchKey", DialogSettings::CheckBranchKey(_branchKey));
 }
 
 }  // namespace lk

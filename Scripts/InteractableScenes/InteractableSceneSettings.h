@@ -32,6 +32,8 @@ class InteractableSceneSettings final : public GameSceneSettings {
   bool IsCloseWithFade() const { return _closeWithFade; }
   bool IsFadedOnStart() const { return _withFade && _isFadedOnStart; }
   const Template<FullscreenDialog>& EditorView() const { return _view; }
+  /// The view that GetView gives, without loading it.
+  const Template<FullscreenDialog>& View() const { return _view.IsEmpty() ? _viewRef : _view; }
   const std::vector<PlayFrameAnimation>& StartAnimations() const { return _startAnimations; }
   const TransitionItems& StartTransitions() const { return _startTransitions; }
   /// The first is the start state.

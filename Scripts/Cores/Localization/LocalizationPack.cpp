@@ -1,5 +1,6 @@
 #include "Scripts/Cores/Localization/LocalizationPack.h"
 
+#include <map>
 #include <optional>
 
 #include "Engine/Core/Log.h"
@@ -31,6 +32,16 @@ std::optional<Entry> Split(std::string_view line) {
   if (split == std::string_view::npos) return std::nullopt;
   const std::string_view rest = line.substr(split + 1);
   return Entry{line.substr(0, split), rest.substr(0, rest.find(';'))};
+}
+
+/// Walks the lines as the game reads them, giving each one's index from 0 and its entry, if it is one.
+template <class Visit>
+void ForEachLine(std::string_view lines, const Visit& visit) {
+  if (lines.starts_with(kByteOrderMark)) lines.remove_prefix(kByteOrderMark.size());
+  for (int index = 0; !lines.empty(); ++index) {
+    const std::string_view line = TakeLine(lines);
+    visit(index, line, Split(line));
+  }
 }
 
 std::string Unescape(std::string_view escaped) {
@@ -95,11 +106,9 @@ bool LocalizationPack::TryGetLoc(std::string_view key, std::string& text) const 
 }
 
 void LocalizationPack::AddLines(std::string source, std::string_view file) {
-  std::string_view lines = *_sources.emplace_back(std::make_shared<std::string>(std::move(source)));
-  if (lines.starts_with(kByteOrderMark)) lines.remove_prefix(kByteOrderMark.size());
+  const std::string_view lines = *_sources.emplace_back(std::make_shared<std::string>(std::move(source)));
   _locDictionary.reserve(_locDictionary.size() + lines.size() / kTypicalLineLength);
-  for (int index = 0; !lines.empty(); ++index) {
-    const std::optional<Entry> entry = Split(TakeLine(lines));
+  ForEachLine(lines, [&](int index, std::string_view /*line*/, const std::optional<Entry>& entry) {
     if (!entry) {
       Log::Warning(file.empty() ? Format("Can't parse line {0}", index)
                                 : Format("Can't parse line {0} in file {1}", index, file));
@@ -107,7 +116,48 @@ void LocalizationPack::AddLines(std::string source, std::string_view file) {
       Log::Warning(Format("duplicate key {}{}{}. Value0: {}. Value1: {}", entry->key, file.empty() ? "" : " in ", file,
                           Unescape(kept->second), Unescape(entry->escapedText)));
     }
+  });
+}
+
+std::vector<std::string> LocalizationPack::CheckTables(const std::filesystem::path& folder) {
+  std::vector<std::string> mistakes;
+  // Where each language gives each key, as "Localization/english/ui.csv:12", and the pack it is in.
+  std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> places;
+  for (const auto& language : Files::ListFolders(folder)) {
+    auto& keys = places[language.filename().string()];
+    for (const auto& file : Files::ListFiles(language)) {
+      if (file.extension() != ".csv") continue;
+      const std::string pack =
+          Format("{}/{}/{}", folder.filename().string(), language.filename().string(), file.filename().string());
+      const std::string text = Files::Read(file);
+      ForEachLine(text, [&](int index, std::string_view line, const std::optional<Entry>& entry) {
+        const std::string place = Format("{}:{}", pack, index + 1);
+        if (!entry) {
+          mistakes.push_back(Format("{}: {}", place, line.empty() ? "an empty line" : "no ';' after the key"));
+          return;
+        }
+        const std::string key(entry->key);
+        if (const auto [first, isNew] = keys.try_emplace(key, place, pack); !isNew) {
+          mistakes.push_back(Format("{}: {}: written twice, first at {}", place, key, first->second.first));
+        } else if (entry->escapedText.empty()) {
+          mistakes.push_back(Format("{}: {}: the text is empty", place, key));
+        } else if (entry->key.size() + 1 + entry->escapedText.size() < line.size()) {
+          mistakes.push_back(Format("{}: {}: a ';' ends the text after \"{}\"", place, key, entry->escapedText));
+        }
+      });
+    }
   }
+  for (const auto& [language, keys] : places) {
+    for (const auto& [other, otherKeys] : places) {
+      for (const auto& [key, where] : otherKeys) {
+        if (keys.contains(key)) continue;
+        const std::string pack = where.second.substr(where.second.rfind('/') + 1);
+        mistakes.push_back(
+            Format("{}: {}: missing from {}/{}/{}", where.first, key, folder.filename().string(), language, pack));
+      }
+    }
+  }
+  return mistakes;
 }
 
 }  // namespace lk

@@ -23,6 +23,10 @@ class LocalizationPack final : public ILocalizationContainer {
   /// The text ends at a second semicolon, and `\n` in it breaks the line.
   static bool TryParseKeyAndValue(std::string_view line, std::string& key, std::string& text);
 
+  /// The mistakes of a folder of language folders, one line each and read as the game reads them: lines that are no
+  /// entry, keys written twice in a language, empty texts, texts cut short by a ';', and keys that a language lacks.
+  static std::vector<std::string> CheckTables(const std::filesystem::path& folder);
+
   /// Throws when the file cannot be read.
   void AddFromFile(const std::filesystem::path& filePath);
 

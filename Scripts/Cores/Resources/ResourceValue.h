@@ -16,6 +16,8 @@ struct ResourceValue {
   void Describe(Fields& fields) {
     fields("Resource", Resource);
     fields("Value", Value);
+    // An amount of nothing would load quietly and throw only when paid, halfway through a payout.
+    fields.Require(!Resource.IsEmpty(), "names no Resource");
   }
 
   Asset<ItemSettings> Resource;

@@ -61,6 +61,7 @@ void TextTransitionItem::Describe(Fields& fields) {
 
 void BubbleScenePhrase::Describe(Fields& fields) {
   fields("_bubbleId", BubbleId);
+  fields.Check("_bubbleId", PlayFrameAnimation::CheckBubble(BubbleId));
   fields("_text", Text);
 }
 

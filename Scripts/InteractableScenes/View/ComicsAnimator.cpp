@@ -14,6 +14,8 @@ std::vector<std::string> ComicsAnimator::Animations() const {
   OrderedSet<std::string> names{std::string(kHideAll)};
   for (const std::string_view ending : {std::string_view(), kHidePrefix}) {
     for (const Ref<Image>& image : _framesImages) names.Add(image->Owner().Name() + std::string(ending));
+    // A template's frames become pictures only once it is made, under the names of their GUIDs.
+    for (const Asset<Sprite>& frame : _frames) names.Add(frame.Guid() + std::string(ending));
   }
   return {names.begin(), names.end()};
 }

@@ -42,6 +42,8 @@ class FullscreenDialog final : public Component {
   std::vector<std::string> Bubbles() const;
   const std::vector<TextBubble>& BubblesObj() const { return _bubbles; }
 
+  /// The animator that a step names; none for a name that the view does not know.
+  Ref<SceneAnimator> AnimatorFor(const PlayFrameAnimation& anim) const;
   void PlayAnimation(const std::vector<PlayFrameAnimation>& anims);
   void SetForcedAnimation(const std::vector<PlayFrameAnimation>& anims);
   Task<> PlayAnimationAsync(std::vector<PlayFrameAnimation> anims, CancellationToken token);
@@ -57,7 +59,6 @@ class FullscreenDialog final : public Component {
   static constexpr float kBubbleFade = 0.3F;
 
   void OnCreated() override;
-  Ref<SceneAnimator> AnimatorFor(const PlayFrameAnimation& anim) const;
   Tween FadeToText(const TextBubble& bubble, const std::string& text);
 
   std::string _guid;

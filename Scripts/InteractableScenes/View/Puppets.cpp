@@ -17,6 +17,10 @@ bool PuppetAnimator::IsEnd() const {
   return state.NameHash != _hash || state.IsLooping || state.NormalizedTime >= 1;
 }
 
+std::vector<std::string> PuppetAnimator::Animations() const {
+  return _animator ? _animator->StateNames(_layer) : std::vector<std::string>();
+}
+
 void PuppetAnimator::Play(const std::string& animationName) {
   if (animationName == _currentAnimation) return;
   _animator->Play(animationName, _layer);

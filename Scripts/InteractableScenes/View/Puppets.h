@@ -17,7 +17,7 @@ class PuppetAnimator final : public SceneAnimator {
  public:
   std::string CurrentAnimation() const override { return _currentAnimation; }
   bool IsEnd() const override;
-  std::vector<std::string> Animations() const override { return {}; }
+  std::vector<std::string> Animations() const override;
   /// The animation that is playing is not started again.
   void Play(const std::string& animationName) override;
   void Describe(Fields& fields) override;

@@ -93,12 +93,12 @@ TEST_F(Catalogs, ValidationNamesEveryMistake) {
               {"e", "!Template\nChildren: [{Use: e}]"},
               {"f", "_text: kindless"},
               {"g", "!Template {}"}});
-  EXPECT_THAT(
-      Catalog::Validate(),
-      testing::ElementsAre("Assets/a.yaml:2: there is no asset \"nobody\"", "Assets/b.yaml:2: \"g\" is no Postcard",
-                           "Assets/c.yaml:2: _next: there is no object named \"Nowhere\"",
-                           "Assets/d.yaml:2: unknown component 'Signpst'", "Assets/e.yaml: the template uses itself",
-                           HasSubstr("Assets/f.yaml:1: ")));
+  EXPECT_THAT(Catalog::Validate(),
+              testing::ElementsAre("Assets/a.yaml:2: _replies[0]: there is no asset \"nobody\"",
+                                   "Assets/b.yaml:2: \"g\" is no Postcard",
+                                   "Assets/c.yaml:2: _next: there is no object named \"Nowhere\"",
+                                   "Assets/d.yaml:2: unknown component 'Signpst'",
+                                   "Assets/e.yaml: the template uses itself", HasSubstr("Assets/f.yaml:1: ")));
   EXPECT_THAT([&] { MountFiles({{"One/twin", ""}, {"Two/twin", ""}}); },
               testing::ThrowsMessage<DataError>(HasSubstr("the GUID 'twin' is taken")));
 }

@@ -8,6 +8,8 @@ namespace lk {
 void ResourcePair::Describe(Fields& fields) {
   fields("_item", Item);
   fields("_count", Count);
+  // Loot without its resource would throw only at the expedition's end, with the results half paid.
+  fields.Require(!Item.IsEmpty(), "names no _item");
 }
 
 void LootItem::Describe(Fields& fields) {
