@@ -78,8 +78,8 @@ TEST_F(SharedPanels, ATutorialIsPagedAndShownOncePerGame) {
 }
 
 TEST_F(SharedPanels, ALongLetterIsPaged) {
-  App()->Settings()->SetFontSize(140);
-  Ui()->Open<MailPanel>({.TextKey = "ask_age", .OnRead = Note("read")});
+  App()->Settings()->SetFontSize(GameSettings::kFontSizeRange.y);
+  Ui()->Open<MailPanel>({.TextKey = "letter_tobias", .OnRead = Note("read")});
   WaitForPanel<MailPanel>();
   EXPECT_FALSE(IsShown("MailPanel/Close"));
   while (IsShown("MailPanel/Next")) Click("MailPanel/Next");
