@@ -22,6 +22,7 @@ namespace lk {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsSupersetOf;
 
 class Saving : public GameTest {
@@ -139,13 +140,20 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
 }
 
 TEST_F(Saving, DamagedSlotsAndThumbnailsArePassedOver) {
-  for (const int index : {0, 1}) SaveUtility::SaveGame(Numbered(index), SaveType::GameSave, index, 0);
+  for (const int index : {0, 1, 2}) SaveUtility::SaveGame(Numbered(index), SaveType::GameSave, index, 0);
   Frames();
-  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv", "junk");
-  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 1, 0) / "screen.png", "\x89PNG junk");
+  const auto slot = [](int index) { return SaveUtility::GenerateDirectoryPath(SaveType::GameSave, index, 0); };
+  Files::WriteAtomic(slot(0) / "save.gsv", "junk");
+  Files::WriteAtomic(slot(1) / "screen.png", "\x89PNG junk");
+  // 8 kB that decode to 256 MB.
+  Files::WriteAtomic(slot(2) / "screen.png",
+                     Files::Read(Paths::ReadOnlyData().parent_path() / "Fixtures/Saves/thumbnail.bomb"));
   Files::CreateFolder(SaveUtility::GetSaveFolder(SaveType::GameSave) / "empty");
-  EXPECT_THAT(Numbers(SaveType::GameSave), ElementsAre(1));
+  const auto packs = SaveUtility::GetSaves(SaveType::GameSave);
   EXPECT_EQ(log.Take("not a file of this game"), 1);
+  EXPECT_EQ(log.Take("8192 x 8192 is larger than expected"), 1);
+  EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 1), Field(&GameSavePack::Index, 2)));
+  for (const GameSavePack& pack : packs) EXPECT_EQ(pack.ScreenCapture, nullptr);
 }
 
 TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {
