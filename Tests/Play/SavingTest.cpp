@@ -2,6 +2,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
@@ -225,6 +226,32 @@ TEST_F(Saving, AnOldSaveIsRefusedInItsSlotButCanBeImported) {
                Format("echo '{}/save.gsv'", SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0).string()));
   Click("Import");
   WaitUntil([] { return Game()->GetPart<DaysCore>()->Days() == 9; }, "the imported game", 100'000);
+}
+
+TEST_F(Saving, ADateOfAnyLengthOrMarkupStaysInItsSlot) {
+  std::string date = "<b>12.05</b> <color=#FF0000>";
+  while (date.size() < 1'000'000) date += "12.05.2026 21:14 ";
+  SaveUtility::SaveGame(*Tampered("_saveDate", Serializer::ToNode(date)), SaveType::GameSave, 0, 0);
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 1, 0);
+  for (const char* language : {"english", "russian"}) {
+    SetLanguage(language);
+    Press(Key::Escape);
+    Click("GameMenuPanel/Load");
+    WaitForPanel<SavePanel>();
+    const Label& shown = Get<Label>("Slot1/Date");
+    EXPECT_THAT(shown.Layout().PlainText(), testing::StartsWith("<b>12.05</b> <color="));
+    EXPECT_THAT(shown.Layout().PlainText(), testing::EndsWith("…"));
+    const Rect box = shown.Rectangle().LocalRect();
+    for (const CharacterBox& character : shown.Layout().Characters()) {
+      EXPECT_TRUE(box.Contains(character.Box.Center())) << character.SourceIndex;
+    }
+    // Cut short, which is the one thing seen that does not fit.
+    EXPECT_THAT(OverflowingLabels(), ElementsAre(testing::HasSubstr("Slot1/Filled/Date")));
+    Driver::Screenshot(Format("saves.long_date.{}", language));
+    Click("SavePanel/Close");
+    Press(Key::Escape);
+    Settle();
+  }
 }
 
 }  // namespace
