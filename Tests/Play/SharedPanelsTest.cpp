@@ -102,9 +102,10 @@ TEST_F(SharedPanels, OnlyErrorsOpenTheErrorPanelWhichShowsTheLast) {
   Frames(2);
   EXPECT_FALSE(Ui()->IsAnyOpen());
   Log::Error("first trouble");
-  Log::Error("second trouble");
-  WaitFor(Target::Containing("second trouble"));
-  EXPECT_THAT(Clipboard::Text(), testing::StartsWith("second trouble\n"));
+  // An error may quote a file, whose tags are shown as they stand.
+  Log::Error("second <i>trouble");
+  WaitFor(Target::Containing("second <i>trouble"));
+  EXPECT_THAT(Clipboard::Text(), testing::StartsWith("second <i>trouble\n"));
   log.Take("trouble");
 }
 
