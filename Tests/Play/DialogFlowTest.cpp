@@ -131,6 +131,24 @@ TEST_F(DialogFlow, ATypedNameShowsAsTypedInTheLineOnThePlateAndInTheHistory) {
   }
 }
 
+TEST_F(DialogFlow, ANameOfAnyLengthKeepsToItsPlate) {
+  MountFiles(
+      {{"plate", "!DialogSettings {_speakers: [keeper], _firstBranch: {_phrases: [{_speaker: keeper, _text: Hm}]}}"}});
+  std::string name;
+  while (name.size() < 10'000) name += "Robin of the Long Moor ";
+  Save()->AddSpecialWord("[hero_name]", name);
+  Play("plate");
+  WaitFor("Hm");
+  Seconds(1);
+  const Label& plate = Get<Label>("DialogPanel/SpeakerName");
+  EXPECT_THAT(plate.Layout().PlainText(), testing::StartsWith("Robin of the Long Moor"));
+  EXPECT_THAT(plate.Layout().PlainText(), testing::EndsWith("…"));
+  EXPECT_LE(UIRect::Of(*Find("DialogPanel/NamePlate")).Width(), 960);
+  EXPECT_THAT(OverflowingLabels(), testing::ElementsAre(testing::HasSubstr("SpeakerName")));
+  Driver::Screenshot("dialog.long_name");
+  log.Take("Not have localization for key Hm");
+}
+
 TEST_F(DialogFlow, AnswersTakeNoKeysWhileHiddenOrCovered) {
   Play("talk");
   Pass("Hello");
