@@ -51,7 +51,7 @@ int Main(const std::vector<std::string_view>& arguments) {
   // A set-up stands in for the first scene only at start-up, so that leaving for the menu reaches the menu.
   Scenes::LoadInsteadOfFirst(std::string(kFirstScene), scene);
   application.Run();
-  return EXIT_SUCCESS;
+  return Application::QuitError().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

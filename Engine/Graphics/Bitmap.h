@@ -29,8 +29,9 @@ class Bitmap {
   /// Throws unless both sides are between 1 and kMaxSide.
   Bitmap(int width, int height, Pixel fill = {});
 
-  /// Both throw on anything but a sound PNG of at most kMaxSide a side.
-  static Bitmap FromPng(ByteView bytes);
+  /// Both throw on anything but a sound PNG of at most kMaxSide a side. A picture of more than largestArea pixels is
+  /// refused from its header, before anything is decoded: a few kilobytes can stand for a gigabyte.
+  static Bitmap FromPng(ByteView bytes, size_t largestArea = size_t{kMaxSide} * kMaxSide);
   static Bitmap FromPngFile(const std::filesystem::path& path);
   Bytes ToPng() const;
 

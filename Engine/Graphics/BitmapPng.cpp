@@ -47,9 +47,12 @@ Bitmap FinishReading(PngImage& image) {
 
 }  // namespace
 
-Bitmap Bitmap::FromPng(ByteView bytes) {
+Bitmap Bitmap::FromPng(ByteView bytes, size_t largestArea) {
   PngImage image;
   image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+  if (size_t{image.width} * image.height > largestArea) {
+    throw std::runtime_error(Format("A PNG picture of {0} x {1} is larger than expected", image.width, image.height));
+  }
   return FinishReading(image);
 }
 

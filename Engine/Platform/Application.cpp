@@ -32,6 +32,7 @@ constexpr float kSyncedPeriodShare = 0.9f;
 
 Application* current = nullptr;
 bool isQuitting = false;
+std::string quitError;
 bool wantsVerticalSync = true;
 int targetFrameRate = Application::kDefaultFrameRate;
 
@@ -53,6 +54,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   Screen::SetSize(_window ? _window->SizeInPixels() : ToVec2({_options.Width, _options.Height}));
   isQuitting = false;
+  quitError.clear();
   current = this;
 }
 
@@ -70,6 +72,13 @@ Application& Application::Current() {
 }
 
 void Application::Quit() { isQuitting = true; }
+
+void Application::QuitWithError(std::string message) {
+  quitError = std::move(message);
+  isQuitting = true;
+}
+
+const std::string& Application::QuitError() { return quitError; }
 
 bool Application::IsQuitting() { return isQuitting; }
 
@@ -92,6 +101,9 @@ void Application::Run() {
     Step(std::min(Seconds(start - std::exchange(lastStart, start)).count(), kLongestFrame));
     std::this_thread::sleep_for(Seconds(FramePeriod(_presentedFrames != presentedBefore)) -
                                 (SteadyClock::now() - start));
+  }
+  if (!quitError.empty() && _window) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, _options.Title.c_str(), quitError.c_str(), _window->Handle());
   }
 }
 

@@ -37,7 +37,11 @@ class Application {
 
   /// Ends Run after the current frame. Closing the window and SIGTERM do the same.
   static void Quit();
+  /// Quits because the game cannot go on, and tells the player why: the window shows the message before it closes.
+  static void QuitWithError(std::string message);
   static bool IsQuitting();
+  /// Empty unless the game quit with an error.
+  static const std::string& QuitError();
   /// Zero or less follows the display.
   static void SetTargetFrameRate(int framesPerSecond);
   static int TargetFrameRate();

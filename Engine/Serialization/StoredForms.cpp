@@ -209,7 +209,14 @@ Bytes HeaderFor(ByteView payload) {
 
 }  // namespace
 
-Node ParseJson(std::string_view text) { return Parse(AsBytes(text), Json::input_format_t::json); }
+Node ParseJson(std::string_view text) {
+  // The reader takes a NUL for the end of its input, and would accept whatever follows. JSON has no place for one:
+  // a string must escape it, and between values only whitespace may stand.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    throw DataError(Format("the data is damaged at byte {}", nul));
+  }
+  return Parse(AsBytes(text), Json::input_format_t::json);
+}
 
 std::string WriteJson(const Node& node) { return ToJson(node).dump(2, ' ', false, Json::error_handler_t::replace); }
 

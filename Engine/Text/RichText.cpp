@@ -10,6 +10,7 @@ namespace {
 /// Both limits keep parsing linear in the length of the text, whatever it holds.
 constexpr size_t kLongestTag = 1024;
 constexpr size_t kMostOpenTags = 64;
+constexpr std::string_view kLessThan = "<lt>";
 
 /// The tag that starts `text`, brackets included; empty when there is none.
 std::string_view TagAt(std::string_view text) {
@@ -43,7 +44,12 @@ void RichText::Parse(std::string_view source, bool readTags) {
   int position = 0;
   for (size_t offset = 0; offset < source.size();) {
     const std::string_view tag = readTags ? TagAt(source.substr(offset)) : std::string_view();
-    if (!tag.empty() && (tag[1] == '/' ? Close(tag.substr(2, tag.size() - 3)) : Open(tag))) {
+    if (tag == kLessThan) {
+      _characters.push_back({format, position, static_cast<int>(offset)});
+      _codePoints += U'<';
+      offset += tag.size();
+      position += static_cast<int>(tag.size());
+    } else if (!tag.empty() && (tag[1] == '/' ? Close(tag.substr(2, tag.size() - 3)) : Open(tag))) {
       format = CurrentFormat();
       offset += tag.size();
       position += static_cast<int>(Utf8::Length(tag));
@@ -52,6 +58,13 @@ void RichText::Parse(std::string_view source, bool readTags) {
       _codePoints += Showable(Utf8::Next(source, offset));
     }
   }
+}
+
+std::string RichText::Escaped(std::string_view plain) {
+  std::string escaped;
+  escaped.reserve(plain.size());
+  for (const char byte : plain) escaped += byte == '<' ? kLessThan : std::string_view(&byte, 1);
+  return escaped;
 }
 
 std::string RichText::OpenTags() const {

@@ -31,8 +31,10 @@ class RichText {
     int SourceOffset = 0;
   };
 
-  /// Accepts any bytes: invalid UTF-8 becomes the replacement character.
+  /// Accepts any bytes: invalid UTF-8 becomes the replacement character. The tag <lt> stands for a plain '<'.
   void Parse(std::string_view source, bool readTags);
+  /// A text that shows exactly as given wherever tags are read, such as a name that the player typed.
+  static std::string Escaped(std::string_view plain);
 
   std::u32string_view CodePoints() const { return _codePoints; }
   const Character& operator[](int index) const { return _characters[index]; }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/Fields.h"
+#include "Engine/Text/Ellipsis.h"
 #include "Engine/UI/PointerEvent.h"
 
 namespace lk {
@@ -30,6 +31,8 @@ void Label::SetFontSize(float size) {
 }
 
 const TextLayout& Label::Layout() const { return FittedTo(Rectangle().LocalRect()); }
+
+bool Label::Overflows() const { return Layout().Overflows() || _measures.isCut; }
 
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint) const {
   const auto link = Layout().LinkAt(Rectangle().ScreenToLocal(screenPoint), _page);
@@ -88,6 +91,8 @@ const TextLayout& Label::FittedTo(const Rect& box) const {
     style.FontSize = std::max(std::floor(style.FontSize * kShrinkStep), kSmallestFontSize);
     _layout.SetStyle(style);
   }
+  // What does not fit even so ends in an ellipsis rather than running over its neighbours.
+  _measures.isCut = _shrink && !style.Paged && EndWithEllipsis(_layout, box);
   _measures.fittedBox = box;
   return _layout;
 }

@@ -12,7 +12,8 @@
 namespace lk {
 
 /// Rich text in a rectangle. Text that does not fit shrinks, down to `kSmallestFontSize`, unless `Shrink` is off or the
-/// label is paged. It lets the pointer through unless its own object handles pointer events.
+/// label is paged, and what does not fit even then is cut short with an ellipsis. It lets the pointer through unless
+/// its own object handles pointer events.
 class Label final : public Graphic, public ITextLabel {
  public:
   static constexpr float kSmallestFontSize = 24;
@@ -43,7 +44,8 @@ class Label final : public Graphic, public ITextLabel {
   /// The text as it is set in the rectangle now, in the object's own space.
   const TextLayout& Layout() const;
   Vec2 RenderedSize() const { return Layout().RenderedSize(_page); }
-  bool Overflows() const { return Layout().Overflows(); }
+  /// True when the text reaches outside the rectangle or had to be cut short.
+  bool Overflows() const;
   /// The id of the link under a point of the screen.
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
@@ -59,6 +61,7 @@ class Label final : public Graphic, public ITextLabel {
     std::optional<Vec2> heightAtWidth;
     std::optional<Rect> fittedBox;
     std::optional<Rect> announcedBox;
+    bool isCut = false;
   };
 
   void OnCreated() override;

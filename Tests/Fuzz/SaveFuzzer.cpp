@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Immortal.h"
+#include "Engine/Graphics/Bitmap.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Serialization/Serializer.h"
@@ -9,6 +11,7 @@
 #include "Scripts/Cores/Game/SessionContracts.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
 #include "Tests/Play/Driver.h"
 #include "Tests/Play/OpenedSave.h"
 #include "Tests/Play/RandomPlayer.h"
@@ -31,6 +34,15 @@ void WriteSeeds(Driver& driver, const std::filesystem::path& folder) {
     if (!Game() || !Game()->IsEnabled()) continue;
     const Bytes save = WriteBinary(OpenRecords(Serializer::ToNode(Game()->GetGameSave()->SaveGame(*Game()))));
     Files::WriteAtomic(folder / scene, AsText(save).substr(headerSize));
+  }
+}
+
+/// A slot's picture, which the load screen reads beside its save.
+void ReadPicture(ByteView input) {
+  try {
+    SaveUtility::ReadThumbnail(input);
+  } catch (const std::runtime_error&) {
+  } catch (const std::invalid_argument&) {
   }
 }
 
@@ -58,6 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  ReadPicture({data, size});
   try {
     Read({data, size});
   } catch (const DataError&) {

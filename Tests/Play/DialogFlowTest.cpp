@@ -97,6 +97,58 @@ TEST_F(DialogFlow, ALongRussianLinePagesAtEveryFontSizeAndItsAnswersWaitForTheLa
   }
 }
 
+TEST_F(DialogFlow, ATypedNameShowsAsTypedInTheLineOnThePlateAndInTheHistory) {
+  MountFiles(
+      {{"named",
+        "!DialogSettings {_speakers: [odile, keeper], _startSpeakers: [{Speaker: keeper}, {Speaker: odile}], "
+        "_firstBranch: {_phrases: [{_speaker: odile, _text: signed_1}, {_speaker: keeper, _text: after_letter_1}]}}"}});
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>x</b>", "english"}, {"<color=#FF0000>Rob", "russian"}, {"<b>Robin</b><i>x", "english"}};
+  for (const auto& [name, language] : cases) {
+    Save()->AddSpecialWord("[hero_name]", name);
+    SaveAndReload();
+    SetLanguage(language);
+    Play("named");
+    const std::string line = Loc("signed_1").replace(0, std::string_view("[hero_name]").size(), name);
+    WaitFor(line);
+    Seconds(1);
+    Screenshot(Format("dialog.typed_name.{}", language));
+    Press(Key::Space);
+    WaitFor(Loc("after_letter_1"));
+    Seconds(1);
+    EXPECT_EQ(Get<Label>("DialogPanel/SpeakerName").Layout().PlainText(), name);
+    Screenshot(Format("dialog.typed_name_plate.{}", language));
+
+    Click("Controls/History");
+    WaitForPanel<HistoryPanel>();
+    EXPECT_TRUE(IsShown(line)) << name;
+    EXPECT_TRUE(IsShown(std::string(name) + ":")) << name;
+    Screenshot(Format("dialog.typed_name_history.{}", language));
+    Press(Key::Escape);
+    Seconds(1);
+    Press(Key::Space);
+    WaitUntilClosed();
+  }
+}
+
+TEST_F(DialogFlow, ANameOfAnyLengthKeepsToItsPlate) {
+  MountFiles(
+      {{"plate", "!DialogSettings {_speakers: [keeper], _firstBranch: {_phrases: [{_speaker: keeper, _text: Hm}]}}"}});
+  std::string name;
+  while (name.size() < 10'000) name += "Robin of the Long Moor ";
+  Save()->AddSpecialWord("[hero_name]", name);
+  Play("plate");
+  WaitFor("Hm");
+  Seconds(1);
+  const Label& plate = Get<Label>("DialogPanel/SpeakerName");
+  EXPECT_THAT(plate.Layout().PlainText(), testing::StartsWith("Robin of the Long Moor"));
+  EXPECT_THAT(plate.Layout().PlainText(), testing::EndsWith("…"));
+  EXPECT_LE(UIRect::Of(*Find("DialogPanel/NamePlate")).Width(), 960);
+  EXPECT_THAT(OverflowingLabels(), testing::ElementsAre(testing::HasSubstr("SpeakerName")));
+  Driver::Screenshot("dialog.long_name");
+  log.Take("Not have localization for key Hm");
+}
+
 TEST_F(DialogFlow, AnswersTakeNoKeysWhileHiddenOrCovered) {
   Play("talk");
   Pass("Hello");

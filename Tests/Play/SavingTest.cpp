@@ -2,6 +2,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
@@ -22,6 +23,7 @@ namespace lk {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsSupersetOf;
 
 class Saving : public GameTest {
@@ -139,13 +141,20 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
 }
 
 TEST_F(Saving, DamagedSlotsAndThumbnailsArePassedOver) {
-  for (const int index : {0, 1}) SaveUtility::SaveGame(Numbered(index), SaveType::GameSave, index, 0);
+  for (const int index : {0, 1, 2}) SaveUtility::SaveGame(Numbered(index), SaveType::GameSave, index, 0);
   Frames();
-  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv", "junk");
-  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 1, 0) / "screen.png", "\x89PNG junk");
+  const auto slot = [](int index) { return SaveUtility::GenerateDirectoryPath(SaveType::GameSave, index, 0); };
+  Files::WriteAtomic(slot(0) / "save.gsv", "junk");
+  Files::WriteAtomic(slot(1) / "screen.png", "\x89PNG junk");
+  // 8 kB that decode to 256 MB.
+  Files::WriteAtomic(slot(2) / "screen.png",
+                     Files::Read(Paths::ReadOnlyData().parent_path() / "Fixtures/Saves/thumbnail.bomb"));
   Files::CreateFolder(SaveUtility::GetSaveFolder(SaveType::GameSave) / "empty");
-  EXPECT_THAT(Numbers(SaveType::GameSave), ElementsAre(1));
+  const auto packs = SaveUtility::GetSaves(SaveType::GameSave);
   EXPECT_EQ(log.Take("not a file of this game"), 1);
+  EXPECT_EQ(log.Take("8192 x 8192 is larger than expected"), 1);
+  EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 1), Field(&GameSavePack::Index, 2)));
+  for (const GameSavePack& pack : packs) EXPECT_EQ(pack.ScreenCapture, nullptr);
 }
 
 TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {
@@ -217,6 +226,32 @@ TEST_F(Saving, AnOldSaveIsRefusedInItsSlotButCanBeImported) {
                Format("echo '{}/save.gsv'", SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0).string()));
   Click("Import");
   WaitUntil([] { return Game()->GetPart<DaysCore>()->Days() == 9; }, "the imported game", 100'000);
+}
+
+TEST_F(Saving, ADateOfAnyLengthOrMarkupStaysInItsSlot) {
+  std::string date = "<b>12.05</b> <color=#FF0000>";
+  while (date.size() < 1'000'000) date += "12.05.2026 21:14 ";
+  SaveUtility::SaveGame(*Tampered("_saveDate", Serializer::ToNode(date)), SaveType::GameSave, 0, 0);
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 1, 0);
+  for (const char* language : {"english", "russian"}) {
+    SetLanguage(language);
+    Press(Key::Escape);
+    Click("GameMenuPanel/Load");
+    WaitForPanel<SavePanel>();
+    const Label& shown = Get<Label>("Slot1/Date");
+    EXPECT_THAT(shown.Layout().PlainText(), testing::StartsWith("<b>12.05</b> <color="));
+    EXPECT_THAT(shown.Layout().PlainText(), testing::EndsWith("…"));
+    const Rect box = shown.Rectangle().LocalRect();
+    for (const CharacterBox& character : shown.Layout().Characters()) {
+      EXPECT_TRUE(box.Contains(character.Box.Center())) << character.SourceIndex;
+    }
+    // Cut short, which is the one thing seen that does not fit.
+    EXPECT_THAT(OverflowingLabels(), ElementsAre(testing::HasSubstr("Slot1/Filled/Date")));
+    Driver::Screenshot(Format("saves.long_date.{}", language));
+    Click("SavePanel/Close");
+    Press(Key::Escape);
+    Settle();
+  }
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(SharedPanels, ATutorialIsPagedAndShownOncePerGame) {
 }
 
 TEST_F(SharedPanels, ALongLetterIsPaged) {
-  App()->Settings()->SetFontSize(140);
-  Ui()->Open<MailPanel>({.TextKey = "ask_age", .OnRead = Note("read")});
+  App()->Settings()->SetFontSize(GameSettings::kFontSizeRange.y);
+  Ui()->Open<MailPanel>({.TextKey = "letter_tobias", .OnRead = Note("read")});
   WaitForPanel<MailPanel>();
   EXPECT_FALSE(IsShown("MailPanel/Close"));
   while (IsShown("MailPanel/Next")) Click("MailPanel/Next");
@@ -127,9 +127,10 @@ TEST_F(SharedPanels, OnlyErrorsOpenTheErrorPanelWhichShowsTheLast) {
   Frames(2);
   EXPECT_FALSE(Ui()->IsAnyOpen());
   Log::Error("first trouble");
-  Log::Error("second trouble");
-  WaitFor(Target::Containing("second trouble"));
-  EXPECT_THAT(Clipboard::Text(), testing::StartsWith("second trouble\n"));
+  // An error may quote a file, whose tags are shown as they stand.
+  Log::Error("second <i>trouble");
+  WaitFor(Target::Containing("second <i>trouble"));
+  EXPECT_THAT(Clipboard::Text(), testing::StartsWith("second <i>trouble\n"));
   log.Take("trouble");
 }
 

@@ -21,6 +21,7 @@
 #include "Scripts/UI/Saves/SavePanel.h"
 #include "Scripts/UI/Saves/SaveSlot.h"
 #include "Scripts/UI/Settings/SettingsPanel.h"
+#include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Tests/Play/GameTest.h"
 #include "Tests/Support/FakePrograms.h"
 
@@ -28,7 +29,17 @@ namespace lk {
 
 namespace {
 
-using Shell = GameTest;
+class Shell : public GameTest {
+ protected:
+  /// Breaks one file that the start needs, and expects the game to quit with the file's error.
+  void ExpectQuitWhenBroken(const char* broken) {
+    MountFiles({{broken, "!Template\nName: Broken\nUIRect: {Sise: 1}"}});
+    Start("launcher");
+    Frames(3);
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_THAT(Application::QuitError(), testing::HasSubstr(Format("{}.yaml:3: UIRect has no field 'Sise'", broken)));
+  }
+};
 
 std::string Location(GameCore& game) { return game.GetPart<LocationManager>()->ActiveLocationGuid(); }
 
@@ -38,6 +49,32 @@ TEST_F(Shell, DecliningTheAgeNoticeQuits) {
   Screenshot("shell.age");
   Click("MessagePanel/Cancel");
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Shell, ABrokenScreenIsReportedAndTheRestOfTheGameStillWorks) {
+  MountFiles({{"panel.saves", "!Template\nSavePanel: {_itemz: []}"}});
+  Start("launcher");
+  WaitForPanel<ErrorPanel>();
+  EXPECT_TRUE(IsShown(Target::Containing("panel.saves.yaml:2: SavePanel has no field '_itemz'")));
+  EXPECT_EQ(log.Take("SavePanel has no field"), 1);
+  Screenshot("shell.broken_screen");
+  Click("ErrorPanel/Close");
+  Click("MessagePanel/Confirm");
+  Settle();
+  Click("MainMenuPanel/NewGame");
+  WaitFor("Hud");
+  EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(Shell, AnErrorThatTheErrorPanelCannotShowEndsTheGameWithIt) {
+  ExpectQuitWhenBroken("panel.error");
+  EXPECT_EQ(log.Take("UIRect has no field 'Sise'"), 1);
+  EXPECT_EQ(log.Take("No page provides the panel ErrorPanel"), 1);
+}
+
+TEST_F(Shell, AnApplicationRootThatCannotBeBuiltEndsTheGameWithItsError) {
+  ExpectQuitWhenBroken("core.services");
+  EXPECT_EQ(log.Take("UIRect has no field 'Sise'"), 1);
 }
 
 TEST_F(Shell, TheMainMenuLeadsToItsScreens) {

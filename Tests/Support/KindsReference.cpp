@@ -42,14 +42,21 @@ Comments ReadComments(const std::filesystem::path& sources) {
       if (header.extension() != ".h" && header.extension() != ".cpp") continue;
       std::istringstream lines(Files::Read(header));
       std::string comment;
+      // A comment's first paragraph is its summary; a bare "///" ends it.
+      bool isSummaryDone = false;
       std::string owner;
       for (std::string line; std::getline(lines, line);) {
         const size_t start = line.find_first_not_of(' ');
         std::smatch match;
         if (start != std::string::npos && line.compare(start, 4, "/// ") == 0) {
-          comment += (comment.empty() ? "" : " ") + line.substr(start + 4);
+          if (!isSummaryDone) comment += (comment.empty() ? "" : " ") + line.substr(start + 4);
           continue;
         }
+        if (start != std::string::npos && line.substr(start) == "///") {
+          isSummaryDone = !comment.empty();
+          continue;
+        }
+        isSummaryDone = false;
         if (line.find("template <") != std::string::npos) continue;
         if (std::regex_match(line, match, classLine)) {
           owner = match[1];

@@ -46,6 +46,11 @@ void LocCore::OnCreated() { current = this; }
 void LocCore::Enable() {
   _settings = OriginParts().GetPart<GameSettingsCore>()->Settings();
   _settings->OnLocChangedEvent.Add(this, &LocCore::OnLocalizationChange);
+  // The file may name a language that is not installed, which counts as none chosen yet. The setter raises the event.
+  const std::vector<std::string> installed = _cashFile->AvailLocs();
+  const std::string fallback = FirstRunLanguage();
+  const bool isInstalled = std::ranges::find(installed, _settings->Localization()) != installed.end();
+  if (!isInstalled && fallback != _settings->Localization()) return _settings->SetLocalization(fallback);
   OnLocalizationChange();
 }
 

@@ -34,6 +34,10 @@ void CaptureThumbnail(const Path& slot) {
 
 Path RingSlot(SaveType type, int index) { return GenerateDirectoryPath(type, index, 0); }
 
+/// A thumbnail is the window made three times smaller, so an 8K screen gives 2560 x 1440. Anything much larger was not
+/// made by the game, and ten of them could fill the memory.
+constexpr size_t kLargestThumbnailArea = size_t{3072} * 1728;
+
 }  // namespace
 
 Path GetSaveFolder(SaveType type) {
@@ -120,10 +124,12 @@ std::shared_ptr<GameSave> GetLastSave() {
   return saves.empty() ? nullptr : LoadExternalSave(*std::ranges::max_element(saves, {}, Files::LastWriteTime));
 }
 
+Bitmap ReadThumbnail(ByteView png) { return Bitmap::FromPng(png, kLargestThumbnailArea); }
+
 std::shared_ptr<Sprite> GetSpriteByPath(const Path& path) {
   if (!Files::IsFile(ScreenFileOf(path))) return nullptr;
   try {
-    return Sprite::FromBitmap(Bitmap::FromPng(AsBytes(Files::Read(ScreenFileOf(path)))));
+    return Sprite::FromBitmap(ReadThumbnail(AsBytes(Files::Read(ScreenFileOf(path)))));
   } catch (const std::exception& error) {
     Log::Warning(Format("{}: {}", ScreenFileOf(path).string(), error.what()));
     return nullptr;

@@ -12,6 +12,7 @@
 
 namespace lk {
 
+class Bitmap;
 class GameSave;
 class Sprite;
 
@@ -56,6 +57,9 @@ std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath);
 std::shared_ptr<GameSave> GetLastQuickSave();
 /// The most recently written save of any kind.
 std::shared_ptr<GameSave> GetLastSave();
+/// Throws on a damaged picture, and on one larger than the game writes before decoding it.
+Bitmap ReadThumbnail(ByteView png);
+/// Null, with a warning, when the slot's picture is missing or cannot be used.
 std::shared_ptr<Sprite> GetSpriteByPath(const Path& path);
 std::vector<GameSavePack> GetSaves(SaveType type);
 

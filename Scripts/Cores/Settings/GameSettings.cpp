@@ -7,9 +7,14 @@ namespace lk {
 namespace {
 
 int ClampPercent(int value) { return std::clamp(value, 0, 100); }
+int ClampTo(int value, Vec2Int range) { return std::clamp(value, range.x, range.y); }
 
 }  // namespace
 
+void GameSettings::SetMusicVolume(int value) { Change(_musicVolume, ClampPercent(value)); }
+void GameSettings::SetSfxVolume(int value) { Change(_sfxVolume, ClampPercent(value)); }
+void GameSettings::SetSymbolsPerSecond(int value) { Change(_symbolsPerSecond, ClampTo(value, kSymbolsPerSecondRange)); }
+void GameSettings::SetFontSize(int value) { Change(_fontSize, ClampTo(value, kFontSizeRange)); }
 void GameSettings::SetFontAlpha(int value) { Change(_fontAlpha, ClampPercent(value)); }
 
 void GameSettings::SetLocalization(const std::string& value) {
@@ -19,8 +24,8 @@ void GameSettings::SetLocalization(const std::string& value) {
 }
 
 void GameSettings::SetTargetFPS(int value) {
-  Application::SetTargetFrameRate(value);
-  _targetFps = value;
+  _targetFps = ClampTo(value, kTargetFpsRange);
+  Application::SetTargetFrameRate(_targetFps);
 }
 
 bool GameSettings::IsFullscreen() const { return _isFullscreen || Application::IsFullscreen(); }
@@ -51,6 +56,15 @@ void GameSettings::Describe(Fields& fields) {
   fields("_introWasShow", _introWasShow);
   fields("_isCensored", _isCensored);
   fields("_lastSavePage", _lastSavePage);
+  ClampAll();
+}
+
+void GameSettings::ClampAll() {
+  _musicVolume = ClampPercent(_musicVolume);
+  _sfxVolume = ClampPercent(_sfxVolume);
+  _targetFps = ClampTo(_targetFps, kTargetFpsRange);
+  _symbolsPerSecond = ClampTo(_symbolsPerSecond, kSymbolsPerSecondRange);
+  _fontSize = ClampTo(_fontSize, kFontSizeRange);
   _fontAlpha = ClampPercent(_fontAlpha);
 }
 

@@ -3,27 +3,34 @@
 #include <string>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Vec2.h"
 
 namespace lk {
 
-/// The player's preferences, which hold for every game. GameSettingsCore owns the current record.
+/// The player's preferences, which hold for every game. GameSettingsCore owns the current record. Every number stays
+/// within what the settings screen offers, however the file was edited, so that no value can leave the player stuck.
 class GameSettings final : public virtual Object {
  public:
+  /// The ranges of the settings screen's sliders; the volumes and the opacity run from 0 to 100.
+  static constexpr Vec2Int kSymbolsPerSecondRange{20, 300};
+  static constexpr Vec2Int kFontSizeRange{26, 44};
+  /// No slider offers the frame rate; this keeps the game from crawling or spinning.
+  static constexpr Vec2Int kTargetFpsRange{30, 360};
+
   /// Raised when a volume or a text setting takes a new value, and by Apply.
   Event<> OnValueChangedEvent;
   Event<> OnLocChangedEvent;
 
-  /// The volumes run from 0 to 100.
   int MusicVolume() const { return _musicVolume; }
-  void SetMusicVolume(int value) { Change(_musicVolume, value); }
+  void SetMusicVolume(int value);
   int SfxVolume() const { return _sfxVolume; }
-  void SetSfxVolume(int value) { Change(_sfxVolume, value); }
+  void SetSfxVolume(int value);
 
   int SymbolsPerSecond() const { return _symbolsPerSecond; }
-  void SetSymbolsPerSecond(int value) { Change(_symbolsPerSecond, value); }
+  void SetSymbolsPerSecond(int value);
   int FontSize() const { return _fontSize; }
-  void SetFontSize(int value) { Change(_fontSize, value); }
-  /// The opacity of the dialog text box, kept within 0 to 100.
+  void SetFontSize(int value);
+  /// The opacity of the dialog text box.
   int FontAlpha() const { return _fontAlpha; }
   void SetFontAlpha(int value);
 
@@ -53,6 +60,8 @@ class GameSettings final : public virtual Object {
 
  private:
   void Change(int& field, int value);
+  /// Brings every number into its range, as read from the file.
+  void ClampAll();
 
   int _musicVolume = 60;
   int _sfxVolume = 60;

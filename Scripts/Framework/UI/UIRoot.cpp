@@ -84,7 +84,10 @@ void UIRoot::Disable() {
 }
 
 void UIRoot::CreatePages() {
-  for (const Template<PanelBase>& page : _pages->Pages()) Holder().AddAllIn(*Instantiate(page->Owner(), Owner()));
+  // A page that cannot be made is reported and left out, so that the others, the error panel among them, still work.
+  for (const Template<PanelBase>& page : _pages->Pages()) {
+    Log::Guarded(this, [&] { Holder().AddAllIn(*Instantiate(page->Owner(), Owner())); });
+  }
 }
 
 PanelBase& UIRoot::InsertPage(Ref<PanelBase> page, const std::type_info& type) {

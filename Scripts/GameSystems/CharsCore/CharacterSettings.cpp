@@ -1,6 +1,7 @@
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
 
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Text/RichText.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Save/GameSave.h"
@@ -15,8 +16,8 @@ std::string CharacterSettings::GetName(const GameCore& core) const {
   if (!_isCustomName) return LocShortcuts::GetLoc(core, _name);
   const Ref<GameSave> save = core.GetGameSave();
   const std::string name = save ? save->GetSpecialWord(_nameTag) : _nameTag;
-  // The character may speak before the player has typed a name.
-  return name == _nameTag ? LocShortcuts::GetLoc(core, _memoryName) : name;
+  // The character may speak before the player has typed a name. A typed one is shown as it stands.
+  return name == _nameTag ? LocShortcuts::GetLoc(core, _memoryName) : RichText::Escaped(name);
 }
 
 void CharacterSettings::Describe(Fields& fields) {

@@ -15,7 +15,8 @@ class Sprite;
 /// One character of the game: its name, its looks in every screen, and its relationship lines.
 class CharacterSettings final : public LocalizableSO {
  public:
-  /// The name to show, whether or not the player has learned it. A custom name is the word that the player typed.
+  /// The name to show, whether or not the player has learned it, as rich text. A custom name is the word that the
+  /// player typed, escaped so that it shows as typed.
   std::string GetName(const GameCore& core) const;
 
   /// A note for authors.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "Engine/Text/RichText.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Game/GameCore.h"
@@ -40,7 +41,9 @@ std::string DialogTextField::ReplaceSpecial(std::string_view text, const GameCor
   std::string filled;
   while (!text.empty()) {
     const std::string_view placeholder = LeadingPlaceholder(text);
-    filled += placeholder.empty() ? std::string(1, text.front()) : words->GetSpecialWord(placeholder);
+    // A word may be what the player typed, which is shown as it stands.
+    filled +=
+        placeholder.empty() ? std::string(1, text.front()) : RichText::Escaped(words->GetSpecialWord(placeholder));
     text.remove_prefix(std::max<size_t>(placeholder.size(), 1));
   }
   return filled;

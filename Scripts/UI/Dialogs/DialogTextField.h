@@ -16,7 +16,8 @@ class UIRoot;
 /// and UnsubscribeLogic. Its label must be `Paged`.
 class DialogTextField final : public AMonoPart<UIRoot>, public IUpdatable {
  public:
-  /// Fills each word in square brackets from the save or, without one, from the defaults. Unknown ones stay.
+  /// Fills each word in square brackets from the save or, without one, from the defaults, as plain text within the
+  /// rich text. Unknown ones stay.
   static std::string ReplaceSpecial(std::string_view text, const GameCore& core);
 
   void SubscribeLogic();

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Saves/SaveSlot.h"
 
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Save/GameSave.h"
@@ -16,7 +17,7 @@ void SaveSlot::Fill(GameSavePack save, bool isOld, Callback<void()> onSelect, Ca
   const bool isFilled = Save() != nullptr;
   _preview->SetSprite(_pack.ScreenCapture.get());
   _preview->SetComponentEnabled(_pack.ScreenCapture != nullptr);
-  _gameTime->SetText(isFilled ? Save()->SaveDate() : "");
+  _gameTime->SetText(isFilled ? RichText::Escaped(Save()->SaveDate()) : "");
   _oldVersion->SetActive(isFilled && isOld);
   _filled->SetActive(isFilled);
   _empty->SetActive(!isFilled);

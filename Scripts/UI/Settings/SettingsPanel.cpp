@@ -48,10 +48,12 @@ Ref<GameSettings> SettingsPanel::Settings() const { return Origin()->Origin()->S
 void SettingsPanel::FillSliders() {
   const Ref<GameSettings> settings = Settings();
   const Ref<AudioCore> audio = AudioCoreExtension::AudioCoreOf(Origin());
-  _textSpeedSlider->Set(_textSpeedRange.x, _textSpeedRange.y, settings->SymbolsPerSecond(),
+  // The record keeps its values within these ranges when it is read, so the two must not differ.
+  constexpr Vec2Int kSpeed = GameSettings::kSymbolsPerSecondRange;
+  constexpr Vec2Int kFont = GameSettings::kFontSizeRange;
+  _textSpeedSlider->Set(kSpeed.x, kSpeed.y, settings->SymbolsPerSecond(),
                         Bind(settings.Get(), &GameSettings::SetSymbolsPerSecond));
-  _fontSizeSlider->Set(_fontSizeRange.x, _fontSizeRange.y, settings->FontSize(),
-                       Bind(settings.Get(), &GameSettings::SetFontSize));
+  _fontSizeSlider->Set(kFont.x, kFont.y, settings->FontSize(), Bind(settings.Get(), &GameSettings::SetFontSize));
   _fontAlphaSlider->Set(0, 100, settings->FontAlpha(), Bind(settings.Get(), &GameSettings::SetFontAlpha));
   _soundSlider->Set(0, 100, settings->SfxVolume(), [=](int volume) {
     settings->SetSfxVolume(volume);
@@ -81,8 +83,6 @@ void SettingsPanel::OnLanguageChosen(int index) {
 void SettingsPanel::Describe(Fields& fields) {
   PanelBase::Describe(fields);
   fields("_isCensored", _isCensored);
-  fields("_textSpeedRange", _textSpeedRange);
-  fields("_fontSizeRange", _fontSizeRange);
   fields("_textSpeedSlider", _textSpeedSlider);
   fields("_fontSizeSlider", _fontSizeSlider);
   fields("_fontAlphaSlider", _fontAlphaSlider);

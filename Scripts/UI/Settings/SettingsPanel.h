@@ -30,8 +30,6 @@ class SettingsPanel final : public PanelWithoutData {
   void OnLanguageChosen(int index);
 
   Ref<Toggle> _isCensored;
-  Vec2Int _textSpeedRange;
-  Vec2Int _fontSizeRange;
   Ref<SettingsSlider> _textSpeedSlider;
   Ref<SettingsSlider> _fontSizeSlider;
   Ref<SettingsSlider> _fontAlphaSlider;

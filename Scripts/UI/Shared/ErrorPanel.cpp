@@ -1,6 +1,7 @@
 #include "Scripts/UI/Shared/ErrorPanel.h"
 
 #include "Engine/Platform/Clipboard.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
@@ -14,7 +15,7 @@ void ErrorPanel::OnAwoken() { _copy->OnClick.Add(this, &ErrorPanel::CopyError); 
 void ErrorPanel::OnActivated() {
   CopyError();
   _textField->SetText(FormatText(LocShortcuts::GetLoc(Origin(), _messageKey),
-                                 ColorsCore::ColorizeString(Data()->Error, ColorsCore::Red)));
+                                 ColorsCore::ColorizeString(RichText::Escaped(Data()->Error), ColorsCore::Red)));
 }
 
 void ErrorPanel::CopyError() { Clipboard::SetText(Data()->Error + "\n" + Data()->StackTrace); }

@@ -157,10 +157,14 @@ TEST(Serializer, HostileDataIsACleanError) {
         "\x81\xA5_name\xA1\xFF"s, "\x81\xA6_count\xC3"s, ""s}) {
     EXPECT_THROW(Serializer::FromBinary<Sample>(SealBinary(AsBytes(payload))), DataError);
   }
-  for (const std::string& json : {std::string(1'000'000, '['), R"({"_shapes": [{"$kind": "Whistle"}]})"s,
-                                  R"({"_count": 1e400})"s, R"({"_name": )"s, "\"\xFF\""s}) {
-    EXPECT_THROW(Serializer::FromJson<Sample>(json), DataError);
+  for (const std::string& json :
+       {std::string(1'000'000, '['), R"({"_shapes": [{"$kind": "Whistle"}]})"s, R"({"_count": 1e400})"s,
+        R"({"_name": )"s, "\"\xFF\""s, "{\"_count\": 7}\0garbage"s, "{\"_count\": 7}}"s, "{} {}"s}) {
+    EXPECT_THROW(Serializer::FromJson<Sample>(json), DataError) << json;
   }
+  // A document ends where its value does, whitespace aside.
+  EXPECT_THROW(ParseJson("123\0"s), DataError);
+  EXPECT_EQ(Serializer::FromJson<Sample>(" {\"_count\": 7}\r\n\t ").count, 7);
   EXPECT_THROW(Serializer::FromYaml<Sample>(std::string(1'000'000, '[')), DataError);
 }
 

@@ -65,6 +65,22 @@ TEST(RichTextTest, ColoursNestAndAnUnclosedOneRunsToTheEnd) {
   EXPECT_EQ(text[3].Format.Tint, (Color{1, 0, 0, 1}));
 }
 
+TEST(RichTextTest, AnEscapedTextShowsAsGivenAndLeavesTheTagsAroundIt) {
+  for (const std::string_view name : {"<color=#FF0000>Rob", "<b>Robin</b><i>x", "<b>x</b>", "<lt>", "</i>a<<b>"}) {
+    const std::string source = "<i>Hi, " + RichText::Escaped(name) + "</i>! <b>Go</b>";
+    RichText text;
+    text.Parse(source, true);
+    EXPECT_EQ(Utf8::Encode(text.CodePoints()), "Hi, " + std::string(name) + "! Go");
+    for (int index = 0; index < text.Size(); ++index) {
+      const int fromName = index - 4;
+      const bool isInside = fromName >= 0 && fromName < static_cast<int>(Utf8::Length(name));
+      EXPECT_EQ(text[index].Format.Italic, index < 4 || isInside) << name << ' ' << index;
+      EXPECT_EQ(text[index].Format.Bold, index >= text.Size() - 2) << name << ' ' << index;
+      EXPECT_FALSE(text[index].Format.Tint) << name;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, PairsAreKernedEvenAcrossAColourTag) {
   const float pair = WidthOf("AV");
   EXPECT_LT(pair, WidthOf("A") + WidthOf("V") - 1);

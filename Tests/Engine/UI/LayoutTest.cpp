@@ -1,5 +1,6 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/Text/WorldLabel.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Tests/Support/EngineTest.h"
@@ -129,6 +130,44 @@ TEST_F(Layout, ABoxFitsItsTextAtOnceOnRequestButNotWhileItsCanvasIsOff) {
   canvas.SetComponentEnabled(true);
   RunFrames(3);
   EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(Layout, TextThatDoesNotFitAtTheSmallestSizeEndsInAnEllipsisInsideItsBox) {
+  Show(R"(
+  - {Name: Date, UIRect: {Size: [240, 56]}, Label: {FontSize: 24, Align: Center, VerticalAlign: Middle}}
+  - {Name: Line, UIRect: {Size: [240, 56]}, Label: {FontSize: 34, Wrap: false}}
+  - {Name: Typed, UIRect: {Size: [240, 56]}, Label: {FontSize: 34, Wrap: false, Shrink: false}}
+  - Name: Sign
+    WorldLabel: {Size: [240, 56], FontSize: 24}
+)");
+  std::string date;
+  while (date.size() < 1'000'000) date += "12.05.2026 <b>21:14</b> ";
+  const std::pair<const char*, std::string> cases[] = {{"Date", date}, {"Line", "Туман съедает тропу, ёлки и эхо"}};
+  for (const auto& [name, text] : cases) {
+    Label& label = *screen->Find(name)->GetComponent<Label>();
+    label.SetText(text);
+    RunFrames();
+    EXPECT_EQ(label.Text(), text);
+    EXPECT_TRUE(label.Overflows()) << name;
+    EXPECT_THAT(label.Layout().PlainText(), testing::EndsWith("…")) << name;
+    EXPECT_FALSE(label.Layout().Overflows()) << name;
+    EXPECT_GT(label.Layout().PlainText().size(), 6U) << name;
+  }
+  // A label whose box follows its text, such as a text field's, is never cut.
+  Label& typed = *screen->Find("Typed")->GetComponent<Label>();
+  typed.SetText(cases[1].second);
+  EXPECT_EQ(typed.Layout().PlainText(), cases[1].second);
+
+  WorldLabel& sign = *screen->Find("Sign")->GetComponent<WorldLabel>();
+  sign.SetText(date);
+  EXPECT_EQ(sign.Text(), date);
+  EXPECT_TRUE(sign.Overflows());
+  EXPECT_THAT(sign.Layout().PlainText(), testing::StartsWith("12.05.2026 21:14"));
+  EXPECT_THAT(sign.Layout().PlainText(), testing::EndsWith("…"));
+  EXPECT_FALSE(sign.Layout().Overflows());
+  sign.SetText("Moor");
+  EXPECT_FALSE(sign.Overflows());
+  EXPECT_EQ(sign.Layout().PlainText(), "Moor");
 }
 
 }  // namespace

@@ -61,6 +61,33 @@ TEST_F(GlobalFilesTest, SettersRaiseTheirEventsAndOpacityStaysAPercentage) {
   EXPECT_EQ(events, "vl");
 }
 
+TEST_F(GlobalFilesTest, AnEditedFileCannotTakeValuesBeyondTheScreensRanges) {
+  struct Case {
+    const char* file;
+    int fontSize, speed, frameRate, music, sounds;
+  };
+  for (const auto& [file, fontSize, speed, frameRate, music, sounds] : {
+           Case{R"({"_fontSize": 100000, "_symbolsPerSecond": 0, "_targetFps": 0, "_musicVolume": -100,
+                    "_sfxVolume": 1000000000, "_localization": "../../../../etc"})",
+                44, 20, 30, 0, 100},
+           Case{R"({"_fontSize": -3, "_symbolsPerSecond": 1000000, "_targetFps": -60, "_localization": "klingon"})", 26,
+                300, 30, 60, 60},
+       }) {
+    Files::WriteAtomic(GameSettingsCore::SavePath(), file);
+    Start();
+    EXPECT_EQ(Settings().FontSize(), fontSize) << file;
+    EXPECT_EQ(Settings().SymbolsPerSecond(), speed) << file;
+    EXPECT_EQ(Application::TargetFrameRate(), frameRate) << file;
+    EXPECT_EQ(Settings().MusicVolume(), music) << file;
+    EXPECT_EQ(Settings().SfxVolume(), sounds) << file;
+    // An unknown language is treated as none chosen yet.
+    EXPECT_EQ(Settings().Localization(), "english") << file;
+  }
+  Settings().SetFontSize(0);
+  EXPECT_EQ(Settings().FontSize(), 26);
+  Application::SetTargetFrameRate(-1);
+}
+
 TEST_F(GlobalFilesTest, BrokenFilesGiveWayToDefaults) {
   Files::WriteAtomic(GameSettingsCore::SavePath(), "volume = 11");
   Files::WriteAtomic(GlobalCacheCore::SavePath(), "noise");
