@@ -1,4 +1,5 @@
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Text/WorldLabel.h"
 #include "Engine/UI/Canvas.h"
@@ -152,6 +153,20 @@ TEST_F(Layout, TextThatDoesNotFitAtTheSmallestSizeEndsInAnEllipsisInsideItsBox) 
     EXPECT_THAT(label.Layout().PlainText(), testing::EndsWith("…")) << name;
     EXPECT_FALSE(label.Layout().Overflows()) << name;
     EXPECT_GT(label.Layout().PlainText().size(), 6U) << name;
+  }
+  // A cut never splits a flag or takes a letter from its accent, wherever the box's edge falls.
+  Label& line = *screen->Find("Line")->GetComponent<Label>();
+  // A keycap's digit alone is narrower than the whole keycap, so an edge can fall where the digit fits and the cap not.
+  for (const std::string cluster : {"\U0001F1FA\U0001F1F8", "e\u0301", "1\uFE0F\u20E3"}) {
+    for (int count = 30; count < 34; ++count) {
+      std::string text = "A";
+      for (int i = 0; i < count; ++i) text += cluster;
+      line.SetText(text);
+      RunFrames();
+      const std::string shown = line.Layout().PlainText();
+      ASSERT_THAT(shown, testing::EndsWith("…"));
+      EXPECT_EQ((Utf8::Length(shown) - 2) % Utf8::Length(cluster), 0U) << shown;
+    }
   }
   // A label whose box follows its text, such as a text field's, is never cut.
   Label& typed = *screen->Find("Typed")->GetComponent<Label>();
