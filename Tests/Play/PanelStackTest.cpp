@@ -38,8 +38,8 @@ TEST_F(PanelStack, TheButtonAndTheBackdropCloseAPanelWhichReportsAfterItsHide) {
     Click(way);
     EXPECT_FALSE(ui->IsOpened<NotePanel>());
     EXPECT_EQ(note->history, "+a");
-    WaitUntilClickable("Press");
-    Frames();
+    EXPECT_TRUE(CanClick("Press")) << "the desk below, as soon as the note starts to close";
+    Seconds(0.3F);
     EXPECT_EQ(std::exchange(note->history, ""), "+a-a");
   }
 }
@@ -119,7 +119,8 @@ TEST_F(PanelStack, ErrorsLeaveTheStackWorking) {
   WaitUntilClickable("Close");
   Screenshot("panel-failed-reopen");
   Click("Close");
-  WaitUntilClickable("Press");
+  WaitUntilGone("Note");
+  Frames(2);
   EXPECT_EQ(log.Take("opened without data"), 1);
 
   // The desk has no close button and ignores the close key: failing, it would hold the player, so it closes.

@@ -45,7 +45,6 @@ class PuzzlesTest : public GameTest {
     Press(Key::Escape);
     ASSERT_TRUE(Ui()->IsOpened<TPanel>()) << "the close key";
     Click("GameMenuPanel/Resume");
-    WaitUntil([] { return !CanClick("GameMenuPanel/Backdrop"); }, "the game to resume");
   }
 
   void MissPathTimes(int count) {
@@ -87,8 +86,10 @@ TEST_F(PuzzlesTest, QuickWireTipsEachMendOneTileAndGivingUpFails) {
   Play<PipeMiniGamePanel>(Template<PipeLevel>("level.wires.3"));
   EXPECT_FALSE(CanClick("PipeMiniGamePanel/Tips"));
   EXPECT_EQ(Get<Label>("PipeMiniGamePanel/Tips/Cost").Text(), "<color=#EB3A2AFF>0</color>/1");
+  // A point of the screen, so that the click lands as soon as the game resumes.
+  const Vec2 giveUp = *Target("PipeMiniGamePanel/GiveUp").ReachablePoint(true);
   ExpectTheCloseKeyLeavesOpen<PipeMiniGamePanel>();
-  Click("PipeMiniGamePanel/GiveUp");
+  Click(giveUp);
   Seconds(0.5F);
   EXPECT_EQ(std::pair(wins, losses), std::pair(1, 1));
 }

@@ -59,9 +59,8 @@ void ScaleAndFadeAnimation::ShowPanel() {
 Task<> ScaleAndFadeAnimation::HidePanel() {
   _showSequence.Complete();
   _rootGroup->SetInteractable(false);
-  return Play(Scale(kFullScale, _scaleStart), 1, 0)
-      .OnComplete(Bind(this, [this] { _rootGroup->SetBlocksRaycasts(false); }))
-      .Await(DestroyToken(), OnCancel::Complete);
+  _rootGroup->SetBlocksRaycasts(false);
+  return Play(Scale(kFullScale, _scaleStart), 1, 0).Await(DestroyToken(), OnCancel::Complete);
 }
 
 void ScaleAndFadeAnimation::Describe(Fields& fields) {

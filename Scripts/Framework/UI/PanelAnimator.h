@@ -9,7 +9,8 @@ namespace lk {
 class PanelAnimator : public Component {
  public:
   virtual void ShowPanel() = 0;
-  /// Ends with the animation, or with the animator.
+  /// Lets the pointer through at once, so that what lies below answers while the panel fades; ends with the
+  /// animation, or with the animator.
   virtual Task<> HidePanel() = 0;
   virtual float AnimationDuration() const { return 0; }
 };
