@@ -19,7 +19,7 @@ void HandLayout::Lower(UIRect& card) {
 }
 
 void HandLayout::Arrange(Axis axis) const {
-  const std::vector<UIRect*> cards = Cards();
+  const std::vector<UIRect*>& cards = Cards();
   if (cards.empty()) return;
   if (axis == Axis::Horizontal) {
     ArrangeAlong(cards);
@@ -39,17 +39,18 @@ void HandLayout::Describe(Fields& fields) {
 }
 
 float HandLayout::MeasureChildren(Axis axis) const {
-  const std::vector<UIRect*> cards = Cards();
+  const std::vector<UIRect*>& cards = Cards();
   if (axis == Axis::Horizontal) return NaturalLength(cards);
   float height = 0;
   for (const UIRect* card : cards) height = std::max(height, card->PreferredSize(axis));
   return height;
 }
 
-std::vector<UIRect*> HandLayout::Cards() const {
+const std::vector<UIRect*>& HandLayout::Cards() const {
   UIRect* raised =
       _raised && _raised->Owner().Parent() == &Owner() && IsLaidOut(_raised->Owner()) ? _raised.Get() : nullptr;
-  std::vector<UIRect*> cards;
+  std::vector<UIRect*>& cards = _cards;
+  cards.clear();
   int index = 0;
   for (const auto& child : Owner().Children()) {
     if (raised && child.get() == &raised->Owner()) continue;

@@ -26,8 +26,8 @@ class HandLayout final : public LayoutGroup {
 
  private:
   float MeasureChildren(Axis axis) const override;
-  /// The cards in the order of their places, the raised one in its own.
-  std::vector<UIRect*> Cards() const;
+  /// The cards in the order of their places, the raised one in its own. Valid until the next call.
+  const std::vector<UIRect*>& Cards() const;
   bool IsLaidOut(const SceneObject& child) const;
   float NaturalLength(const std::vector<UIRect*>& cards) const;
   float ScaleOf(const UIRect& card) const;
@@ -47,6 +47,8 @@ class HandLayout final : public LayoutGroup {
 
   Ref<UIRect> _raised;
   int _raisedIndex = 0;
+  /// Kept from one layout to the next, so that laying the hand out each frame allocates nothing.
+  mutable std::vector<UIRect*> _cards;
 };
 
 }  // namespace lk
