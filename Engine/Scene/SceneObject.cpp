@@ -96,12 +96,19 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view name = path.substr(0, slash);
-  for (std::deque<const SceneObject*> open{this}; !open.empty(); open.pop_front()) {
+  const auto matches = [&](const std::shared_ptr<SceneObject>& child) -> Ref<SceneObject> {
+    if (child->_name != name) return {};
+    return slash == std::string_view::npos ? Ref<SceneObject>(child) : child->Find(path.substr(slash + 1));
+  };
+  // The children are the first to be searched, and where most names are found: that costs no queue.
+  for (const auto& child : _children) {
+    if (const Ref<SceneObject> found = matches(child)) return found;
+  }
+  std::deque<const SceneObject*> open;
+  for (const auto& child : _children) open.push_back(child.get());
+  for (; !open.empty(); open.pop_front()) {
     for (const auto& child : open.front()->_children) {
-      if (child->_name == name) {
-        if (slash == std::string_view::npos) return child;
-        if (const Ref<SceneObject> found = child->Find(path.substr(slash + 1))) return found;
-      }
+      if (const Ref<SceneObject> found = matches(child)) return found;
       open.push_back(child.get());
     }
   }
