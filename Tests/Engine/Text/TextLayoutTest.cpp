@@ -192,7 +192,7 @@ TEST_F(TextLayoutTest, ReadsArabicAndHebrewRightToLeftInsideALatinLineAndJoinsAr
 }
 
 TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour) {
-  for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "\U0001F1FA\U0001F1F8"}) {
+  for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "ภาษาไทย", "\U0001F1FA\U0001F1F8"}) {
     ShapedText shaped;
     shaped.Shape(text, {});
     for (const ShapedGlyph& glyph : shaped.Glyphs()) EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
