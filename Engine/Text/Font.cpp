@@ -81,11 +81,11 @@ bool Font::Has(char32_t codePoint) const {
   return hb_font_get_nominal_glyph(_shaper, codePoint, &glyph) != 0;
 }
 
-void Font::Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs) {
+void Font::Shape(std::u32string_view text, int begin, int end, bool rightToLeft, std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_clear_contents(_buffer);
   hb_buffer_add_utf32(_buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), begin,
                       end - begin);
-  hb_buffer_set_direction(_buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_direction(_buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(_buffer);
   hb_shape(_shaper, _buffer, kFeatures.data(), kFeatures.size());
 

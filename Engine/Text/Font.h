@@ -62,8 +62,9 @@ class Font final : public DataAsset {
   bool Has(char32_t codePoint) const;
   /// Whether its glyphs are pictures in colour, as emoji are, which are drawn as they are rather than tinted.
   bool IsColor() const { return _isColor; }
-  /// Appends the glyphs of `text` from `begin` up to `end`, kerned, left to right.
-  void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs);
+  /// Appends the glyphs of `text` from `begin` up to `end`, kerned, in the order they show from left to right. A run
+  /// that reads right to left is shaped that way, so its glyphs come last character first.
+  void Shape(std::u32string_view text, int begin, int end, bool rightToLeft, std::vector<ShapedGlyph>& glyphs);
   /// `shift` moves the outline right by that part of a pixel. A colour glyph is scaled from the nearest picture.
   GlyphImage Rasterize(uint32_t glyph, float pixelSize, float shift);
 

@@ -1,9 +1,11 @@
 #include "Engine/Text/ShapedText.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Engine/Text/FallbackFonts.h"
 #include "Engine/Text/TextBoundaries.h"
+#include "Engine/Text/TextDirections.h"
 
 namespace lk {
 namespace {
@@ -18,14 +20,17 @@ bool IsControl(char32_t codePoint) { return codePoint < U' ' || (codePoint >= 0x
 void ShapedText::Shape(std::string_view source, const TextStyle& style) {
   _text.Parse(source, style.RichText);
   TextBoundaries::Find(_text.CodePoints(), _boundaries);
+  TextDirections::Find(_text.CodePoints(), _levels);
 
+  // Each run of one font and one direction is shaped on its own, so that Arabic letters join.
   _glyphs.clear();
   for (int begin = 0, end = 0; begin < _text.Size(); begin = end) {
     Font* font = FontFor(begin, style);
+    const bool rightToLeft = ReadsRightToLeft(begin);
     do {
       end = NextCluster(end);
-    } while (end < _text.Size() && FontFor(end, style) == font);
-    if (font) font->Shape(_text.CodePoints(), begin, end, _glyphs);
+    } while (end < _text.Size() && FontFor(end, style) == font && ReadsRightToLeft(end) == rightToLeft);
+    if (font) font->Shape(_text.CodePoints(), begin, end, rightToLeft, _glyphs);
   }
 
   _advances.assign(_text.Size(), 0);
@@ -52,6 +57,21 @@ int ShapedText::NextCluster(int character) const {
     ++character;
   } while (character < _text.Size() && (_boundaries[character] & TextBoundaries::kClusterStart) == 0);
   return character;
+}
+
+void ShapedText::VisualOrder(int begin, int end, std::vector<int>& order) const {
+  const std::span<const uint8_t> levels(_levels);
+  TextDirections::Reorder(_text.CodePoints().substr(begin, end - begin), levels.subspan(begin, end - begin), order);
+  for (int& each : order) each += begin;
+  const auto clusterOf = [this](int character) {
+    while (character > 0 && (_boundaries[character] & TextBoundaries::kClusterStart) == 0) --character;
+    return character;
+  };
+  for (auto first = order.begin(); first != order.end();) {
+    const auto last = std::find_if(first, order.end(), [&](int each) { return clusterOf(each) != clusterOf(*first); });
+    std::sort(first, last);
+    first = last;
+  }
 }
 
 ShapedText::Line ShapedText::LineFrom(int begin, float maxWidth) const {

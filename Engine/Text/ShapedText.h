@@ -27,6 +27,12 @@ class ShapedText {
   const RichText& Characters() const { return _text; }
   std::span<const ShapedGlyph> Glyphs() const { return _glyphs; }
   float Advance(int character) const { return _advances[character]; }
+  /// Whether some of it reads right to left, so that a line may show in another order than it was typed.
+  bool HasRightToLeft() const { return !_levels.empty(); }
+  bool ReadsRightToLeft(int character) const { return !_levels.empty() && (_levels[character] & 1) != 0; }
+  /// Fills `order` with the characters from `begin` up to `end`, from left to right as they show. A cluster's own
+  /// characters stay in their order, since its glyphs are drawn from its first.
+  void VisualOrder(int begin, int end, std::vector<int>& order) const;
 
   /// Calls `visit` with each line of at most that width. There is always one, and a final line break opens another.
   template <class Visitor>
@@ -50,6 +56,8 @@ class ShapedText {
   std::vector<float> _advances;
   /// For each character, whether a cluster starts with it and whether a line may end after it.
   std::vector<uint8_t> _boundaries;
+  /// For each character its embedding level; empty when everything reads left to right.
+  std::vector<uint8_t> _levels;
 };
 
 }  // namespace lk

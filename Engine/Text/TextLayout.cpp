@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
+#include <utility>
 
 #include "Engine/Core/Utf8.h"
 #include "Engine/Text/TextLayoutCache.h"
@@ -61,16 +63,29 @@ void TextLayout::Cache::PlacePage(std::span<TextLine> page, const TextStyle& sty
 
 void TextLayout::Cache::PlaceCharacters(float fontSize) {
   Characters.clear();
+  if (Text.HasRightToLeft()) return PlaceInVisualOrder(fontSize);
   for (int row = 0; const TextLine& line : Lines) {
     float pen = line.Box.min.x;
-    for (int index = line.Begin; index < line.End; ++index) {
-      const float next = pen + Text.Advance(index) * fontSize;
-      Characters.push_back(
-          {Rect({pen, line.Box.min.y}, {next, line.Box.max.y}), Text.Characters()[index].SourceIndex, row});
-      pen = next;
-    }
+    for (int index = line.Begin; index < line.End; ++index) Characters.push_back(BoxOf(index, row, pen, fontSize));
     ++row;
   }
+}
+
+void TextLayout::Cache::PlaceInVisualOrder(float fontSize) {
+  std::vector<int> order;
+  for (int row = 0; const TextLine& line : Lines) {
+    Characters.resize(line.End);
+    Text.VisualOrder(line.Begin, line.End, order);
+    float pen = line.Box.min.x;
+    for (const int index : order) Characters[index] = BoxOf(index, row, pen, fontSize);
+    ++row;
+  }
+}
+
+CharacterBox TextLayout::Cache::BoxOf(int index, int row, float& pen, float fontSize) const {
+  const TextLine& line = Lines[row];
+  const float left = std::exchange(pen, pen + Text.Advance(index) * fontSize);
+  return {Rect({left, line.Box.min.y}, {pen, line.Box.max.y}), Text.Characters()[index].SourceIndex, row};
 }
 
 TextLayout::TextLayout() : _cache(std::make_unique<Cache>()) {}
@@ -188,12 +203,17 @@ std::optional<std::string_view> TextLayout::LinkAt(Vec2 point, int page) const {
 Rect TextLayout::CaretBox(int index) const {
   const auto edge = [](Rect box, float x) { return Rect({x, box.min.y}, {x, box.max.y}); };
   const std::span<const CharacterBox> characters = Characters();
+  // The caret stands at the edge where a character starts or ends as it reads, which is its right for right to left.
+  const ShapedText& text = _cache->Text;
   if (index < std::ssize(characters) && !characters.empty()) {
-    const Rect box = characters[std::max(index, 0)].Box;
-    return edge(box, box.min.x);
+    index = std::max(index, 0);
+    const Rect box = characters[index].Box;
+    return edge(box, text.ReadsRightToLeft(index) ? box.max.x : box.min.x);
   }
   const TextLine& last = Lines().back();
-  return edge(last.Box, last.Begin == last.End ? last.Box.min.x : characters.back().Box.max.x);
+  if (last.Begin == last.End) return edge(last.Box, last.Box.min.x);
+  const Rect box = characters.back().Box;
+  return edge(box, text.ReadsRightToLeft(static_cast<int>(characters.size()) - 1) ? box.min.x : box.max.x);
 }
 
 int TextLayout::CaretAt(Vec2 point) const {
@@ -201,9 +221,23 @@ int TextLayout::CaretAt(Vec2 point) const {
   const TextLine& line = *std::ranges::min_element(
       lines, {}, [&](const TextLine& each) { return std::abs(each.Box.Center().y - point.y); });
   const int last = &line == &lines.back() ? line.End : line.End - 1;
+  if (_cache->Text.HasRightToLeft()) return CaretInVisualOrder(line.Begin, last, point.x);
   int index = line.Begin;
   while (index < last && _cache->Characters[index].Box.Center().x < point.x) ++index;
   return index;
+}
+
+int TextLayout::CaretInVisualOrder(int begin, int last, float x) const {
+  if (begin == last) return begin;
+  // Characters no longer stand in the order they were typed, so the nearest one decides, by the half that was hit.
+  const std::span<const CharacterBox> characters = _cache->Characters;
+  const auto distance = [&](int index) {
+    const Rect box = characters[index].Box;
+    return box.Width() > 0 ? std::max({box.min.x - x, x - box.max.x, 0.0f}) : kUnlimited;
+  };
+  const int nearest = *std::ranges::min_element(std::views::iota(begin, last), {}, distance);
+  const bool isBefore = (x < characters[nearest].Box.Center().x) != _cache->Text.ReadsRightToLeft(nearest);
+  return isBefore ? nearest : std::min(nearest + 1, last);
 }
 
 }  // namespace lk

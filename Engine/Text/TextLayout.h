@@ -91,6 +91,7 @@ class TextLayout {
   const Cache& Shaped() const;
   const Cache& Arranged() const;
   std::span<const TextLine> LinesOn(int page) const;
+  int CaretInVisualOrder(int begin, int last, float x) const;
   void Paint(DrawList& list, Color color, int page, int shown, bool usesColorTags) const;
 
   std::string _text;

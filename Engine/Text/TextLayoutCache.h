@@ -31,7 +31,11 @@ struct TextLayout::Cache {
   float HeightOf(int lines) const { return Ascender - Descender + static_cast<float>(lines - 1) * LineStep; }
   void BreakLines(const TextStyle& style, Rect box);
   void PlacePage(std::span<TextLine> page, const TextStyle& style, Rect box);
+  /// Character boxes stay in the order the text was typed, wherever they show.
   void PlaceCharacters(float fontSize);
+  void PlaceInVisualOrder(float fontSize);
+  /// Moves the pen past that character.
+  CharacterBox BoxOf(int index, int row, float& pen, float fontSize) const;
 };
 
 }  // namespace lk

@@ -469,7 +469,9 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
                          testing::Values(HeroName{"Flag", "\U0001F1FA\U0001F1F8"},
                                          HeroName{"JoinedFamily", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
                                          HeroName{"Chinese", "李小龙"},
-                                         HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"}));
+                                         HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"},
+                                         HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"},
+                                         HeroName{"Thai", "สมชาย"}));
 
 }  // namespace
 }  // namespace lk

@@ -150,8 +150,49 @@ TEST_F(TextLayoutTest, WrapsBetweenClustersAndNeverInsideOne) {
   EXPECT_THAT(LineTexts(), ElementsAre("e\u0301", "e\u0301 ", "ก\u0E33", "ก\u0E33"));
 }
 
+TEST_F(TextLayoutTest, ReadsArabicAndHebrewRightToLeftInsideALatinLineAndJoinsArabicLetters) {
+  struct Case {
+    std::string_view word;
+    bool joins;
+  };
+  for (const auto& [word, joins] : {Case{"ليلى", true}, Case{"יעל", false}}) {
+    const int length = static_cast<int>(Utf8::Length(word));
+    Set(Format("Hi {}, ok", word));
+    const std::span<const CharacterBox> boxes = layout.Characters();
+    ASSERT_EQ(boxes.size(), 7U + length);
+    EXPECT_GT(boxes[3].Box.min.x, boxes[2 + length].Box.min.x) << word << " reads right to left";
+    EXPECT_GE(boxes[3].Box.min.x, boxes[2].Box.max.x) << word << " stays where it was typed";
+    EXPECT_LE(boxes[2 + length].Box.max.x, boxes[3 + length].Box.min.x) << word;
+    const Rect first = boxes[3].Box;
+    EXPECT_EQ(layout.CaretBox(3).min.x, first.max.x) << word << " puts the caret before its first letter on the right";
+    EXPECT_EQ(layout.CaretAt({first.max.x - 1, first.Center().y}), 3) << word;
+    EXPECT_EQ(layout.CaretAt({first.min.x + 1, first.Center().y}), 4) << word;
+
+    ShapedText joined;
+    joined.Shape(word, {});
+    std::vector<uint32_t> isolated;
+    for (int index = 0; index < length; ++index) {
+      ShapedText alone;
+      alone.Shape(Utf8::Substring(word, index, 1), {});
+      isolated.push_back(alone.Glyphs()[0].Id);
+    }
+    std::vector<uint32_t> shown;
+    for (const ShapedGlyph& glyph : joined.Glyphs()) shown.push_back(glyph.Id);
+    EXPECT_EQ(!std::ranges::is_permutation(shown, isolated), joins) << word << " joins";
+  }
+
+  ShapedText latin;
+  latin.Shape("Hi Mira, ok", {});
+  float pen = 0;
+  Set("Hi Mira, ok");
+  for (int index = 0; const CharacterBox& box : layout.Characters()) {
+    EXPECT_FLOAT_EQ(box.Box.min.x, pen) << index;
+    pen += latin.Advance(index++) * TextStyle{}.FontSize;
+  }
+}
+
 TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour) {
-  for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "\U0001F1FA\U0001F1F8"}) {
+  for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "ภาษาไทย", "\U0001F1FA\U0001F1F8"}) {
     ShapedText shaped;
     shaped.Shape(text, {});
     for (const ShapedGlyph& glyph : shaped.Glyphs()) EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
@@ -184,9 +225,9 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
 
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
   const std::vector<std::string_view> pieces{
-      "<",    ">",          "</",      "<b>",      "</b>",   "<s>",    "<link=a>",   "<color=#1", "\n",
-      " ",    "\r",         "\xD0",    "\xF4\x90", "\uFFFF", "\u0301", "\u200D",     "ж",         "日本",
-      "שלום", "\U0001F600", {"\0", 1}, "\u2028",   "word",   "\u00AD", "\U0001F1FA", "\u0E33"};
+      "<",       ">",      "</",       "<b>",    "</b>",       "<s>",    "<link=a>", "<color=#1", "\n",   " ",
+      "\r",      "\xD0",   "\xF4\x90", "\uFFFF", "\u0301",     "\u200D", "ж",        "日本",      "שלום", "\U0001F600",
+      {"\0", 1}, "\u2028", "word",     "\u00AD", "\U0001F1FA", "\u0E33", "لا",       "\u202E"};
   Random random(1);
   DrawList list;
   for (int round = 0; round < 1500; ++round) {
