@@ -33,6 +33,8 @@ class ShapedText {
   /// Fills `order` with the characters from `begin` up to `end`, from left to right as they show. A cluster's own
   /// characters stay in their order, since its glyphs are drawn from its first.
   void VisualOrder(int begin, int end, std::vector<int>& order) const;
+  /// The character that starts the next cluster after the one holding `character`, or the text's length.
+  int NextCluster(int character) const;
 
   /// Calls `visit` with each line of at most that width. There is always one, and a final line break opens another.
   template <class Visitor>
@@ -48,7 +50,6 @@ class ShapedText {
  private:
   /// The font for the cluster that starts with that character.
   Font* FontFor(int character, const TextStyle& style) const;
-  int NextCluster(int character) const;
   Line LineFrom(int begin, float maxWidth) const;
 
   RichText _text;

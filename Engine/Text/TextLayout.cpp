@@ -183,6 +183,8 @@ std::string TextLayout::PlainText() const { return Utf8::Encode(Shaped().Text.Ch
 
 std::span<const CharacterBox> TextLayout::Characters() const { return Arranged().Characters; }
 
+int TextLayout::NextCluster(int character) const { return Shaped().Text.NextCluster(character); }
+
 std::span<const TextLine> TextLayout::Lines() const { return Arranged().Lines; }
 
 std::span<const TextLine> TextLayout::LinesOn(int page) const {

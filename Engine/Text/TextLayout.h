@@ -70,6 +70,9 @@ class TextLayout {
   /// The text without its tags.
   std::string PlainText() const;
   std::span<const CharacterBox> Characters() const;
+  /// The first character of the cluster after the one holding `character`: a flag, or a letter with its marks, is one
+  /// character to the player. The plain text's length after the last.
+  int NextCluster(int character) const;
   /// Never empty.
   std::span<const TextLine> Lines() const;
   /// The id of the link under the point.

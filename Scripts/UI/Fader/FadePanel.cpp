@@ -1,7 +1,6 @@
 #include "Scripts/UI/Fader/FadePanel.h"
 
 #include "Engine/Tasks/Waits.h"
-#include "Engine/Text/TextBoundaries.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Selectable.h"
@@ -77,15 +76,14 @@ Task<> FadePanel::ShowIntro(std::vector<std::string> keys) {
 Task<> FadePanel::ShowText(std::string text) {
   const CancellationToken token = _waits.Token();
   _introText->SetText(text);
-  const std::string plain = _introText->Layout().PlainText();
   const auto laidOut = _introText->Layout().Characters();
   const std::vector<CharacterBox> characters(laidOut.begin(), laidOut.end());
 
   _caretText->SetComponentEnabled(true);
   // A flag or a letter with its marks appears at one stroke.
-  for (size_t i = 0; i < characters.size(); i = TextBoundaries::NextCluster(plain, i)) {
+  for (int i = 0; i < std::ssize(characters); i = _introText->Layout().NextCluster(i)) {
     // The whole text is laid out from the start, its tags included, so that no word moves while it is typed.
-    _introText->SetShownCharacters(static_cast<int>(i));
+    _introText->SetShownCharacters(i);
     const Rect box = characters[i].Box;
     _caretText->Owner().SetPosition(_introText->Owner().ToWorld({box.Center().x, box.max.y}));
     co_await Delay(_delayBetweenSymbol, token);
