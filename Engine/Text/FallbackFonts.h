@@ -11,6 +11,8 @@ class FallbackFonts {
  public:
   /// A face that shows the code point, preferring colour for emoji; null when the system has none.
   static Font* For(char32_t codePoint);
+  /// A colour face that shows the code point, for a cluster that is an emoji sequence; null when the system has none.
+  static Font* ColorFor(char32_t codePoint);
 };
 
 }  // namespace lk

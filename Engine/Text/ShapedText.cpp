@@ -1,5 +1,7 @@
 #include "Engine/Text/ShapedText.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -14,6 +16,33 @@ namespace {
 constexpr float kRoundingSlack = 0.002f;
 
 bool IsControl(char32_t codePoint) { return codePoint < U' ' || (codePoint >= 0x7F && codePoint < 0xA0); }
+
+bool HasProperty(char32_t codePoint, UProperty property) {
+  return codePoint <= 0x10FFFF && u_hasBinaryProperty(static_cast<UChar32>(codePoint), property) != 0;
+}
+
+bool IsKeycapBase(char32_t codePoint) {
+  return codePoint == U'#' || codePoint == U'*' || (codePoint >= U'0' && codePoint <= U'9');
+}
+
+/// Whether the cluster asks to be shown as one colour picture: a keycap, a pictograph that is one by default, or one
+/// that a variation selector, a skin tone, a joiner or a tag makes one.
+bool IsEmojiSequence(std::u32string_view cluster) {
+  const char32_t first = cluster.front();
+  if (cluster.find(U'\uFE0E') != std::u32string_view::npos) return false;
+  if (IsKeycapBase(first)) return cluster.find(U'\u20E3') != std::u32string_view::npos;
+  if (HasProperty(first, UCHAR_EMOJI_PRESENTATION)) return true;
+  return HasProperty(first, UCHAR_EMOJI) && std::ranges::any_of(cluster.substr(1), [](char32_t each) {
+           return each == U'\uFE0F' || each == U'\u200D' || HasProperty(each, UCHAR_EMOJI_MODIFIER) ||
+                  (each >= 0xE0020 && each <= 0xE007F);
+         });
+}
+
+/// Whether the face shows every code point of the cluster. The shaper hides joiners and selectors that a face lacks.
+bool ShowsAll(const Font& font, std::u32string_view cluster) {
+  return std::ranges::all_of(
+      cluster, [&](char32_t each) { return font.Has(each) || HasProperty(each, UCHAR_DEFAULT_IGNORABLE_CODE_POINT); });
+}
 
 }  // namespace
 
@@ -38,17 +67,29 @@ void ShapedText::Shape(std::string_view source, const TextStyle& style) {
 }
 
 Font* ShapedText::FontFor(int character, const TextStyle& style) const {
-  const char32_t codePoint = _text.CodePoints()[character];
-  if (IsControl(codePoint)) return nullptr;
+  const std::u32string_view cluster = _text.CodePoints().substr(character, NextCluster(character) - character);
+  const char32_t first = cluster.front();
+  if (IsControl(first)) return nullptr;
+  // A keycap or a heart made an emoji would otherwise take its digit or heart from our font and show its mark as a box.
+  if (IsEmojiSequence(cluster)) {
+    if (Font* color = FallbackFonts::ColorFor(first)) return color;
+  }
   const bool bold = style.Bold || _text[character].Format.Bold;
   const bool italic = style.Italic || _text[character].Format.Italic;
   Font& font = Font::Get(style.Font, bold, italic);
-  if (font.Has(codePoint)) return &font;
+  if (ShowsAll(font, cluster)) return &font;
   // The title face lacks the arrows, stars and ticks that the body face has.
   Font& body = Font::Get(Typeface::Body, bold, italic);
-  if (body.Has(codePoint)) return &body;
-  // Whatever else the player types comes from the system's fonts, or shows as our box.
-  Font* fallback = FallbackFonts::For(codePoint);
+  if (ShowsAll(body, cluster)) return &body;
+  // Whatever else the player types comes from the system's fonts. A letter keeps its marks in the face that has
+  // them all, since marks drawn from another face would not sit on it.
+  const auto lacking = std::ranges::find_if(cluster, [&](char32_t each) { return !body.Has(each) && !font.Has(each); });
+  Font* fallback = lacking != cluster.end() ? FallbackFonts::For(*lacking) : nullptr;
+  if (fallback && ShowsAll(*fallback, cluster)) return fallback;
+  // Failing a face with the whole cluster, the letter itself shows, or else our box.
+  if (font.Has(first)) return &font;
+  if (body.Has(first)) return &body;
+  fallback = FallbackFonts::For(first);
   return fallback ? fallback : &font;
 }
 

@@ -223,6 +223,44 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
   EXPECT_GT(yellow, 100);
 }
 
+TEST_F(TextLayoutTest, DrawsAnEmojiSequenceWholeFromTheColourFont) {
+  struct Case {
+    std::string_view text;
+    bool isColor;
+  };
+  // The body font has the digits, the keycap mark and the heart, and would draw each cluster as a letter and a box.
+  for (const auto& [text, isColor] :
+       {Case{"1\uFE0F\u20E3", true}, Case{"#\uFE0F\u20E3", true}, Case{"*\uFE0F\u20E3", true},
+        Case{"\u2764\uFE0F", true}, Case{"\u263A\uFE0F", true}, Case{"\u263A\uFE0E", false}, Case{"1\u20E3", true},
+        Case{"\U0001F44B\U0001F3FD", true}, Case{"\U0001F3F3\uFE0F\u200D\U0001F308", true}}) {
+    ShapedText shaped;
+    shaped.Shape(Format("a{}b", text), {});
+    const std::span<const ShapedGlyph> glyphs = shaped.Glyphs();
+    ASSERT_GE(glyphs.size(), 3U) << text;
+    for (const ShapedGlyph& glyph : glyphs.subspan(1, glyphs.size() - 2)) {
+      EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
+      EXPECT_EQ(glyph.Face->IsColor(), isColor) << text;
+    }
+    EXPECT_FALSE(glyphs.front().Face->IsColor()) << text;
+    EXPECT_FALSE(glyphs.back().Face->IsColor()) << text;
+    if (isColor) EXPECT_EQ(glyphs.size(), 3U) << text << " is one picture";
+  }
+}
+
+TEST_F(TextLayoutTest, ShowsTheScriptsOfADesktopAndMarksOnALetterOfOurFont) {
+  for (const std::string_view text :
+       {"नमस्ते", "বাংলা", "ਪੰਜਾਬੀ", "ગુજરાતી", "தமிழ்", "తెలుగు", "ಕನ್ನಡ", "മലയാളം", "සිංහල", "ខ្មែរ", "ພາສາລາວ", "မြန်မာ",
+        "አማርኛ", "Հայերեն", "ქართული", "ᏣᎳᎩ", "ދިވެހި", "ܐܪܡܝܐ", "e\u0363\u0364\u036A a\u1DC6 x\u20D7"}) {
+    ShapedText shaped;
+    shaped.Shape(text, {});
+    for (const ShapedGlyph& glyph : shaped.Glyphs()) EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
+  }
+  // A conjunct is one shape, which takes the script's own rules.
+  ShapedText conjunct;
+  conjunct.Shape("क्ष", {});
+  EXPECT_EQ(conjunct.Glyphs().size(), 1U);
+}
+
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
   const std::vector<std::string_view> pieces{
       "<",       ">",      "</",       "<b>",    "</b>",       "<s>",    "<link=a>", "<color=#1", "\n",   " ",
