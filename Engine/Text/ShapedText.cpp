@@ -1,8 +1,10 @@
 #include "Engine/Text/ShapedText.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "Engine/Text/FallbackFonts.h"
@@ -38,6 +40,35 @@ bool IsEmojiSequence(std::u32string_view cluster) {
          });
 }
 
+constexpr uint32_t kCommonScript = 'Z' << 24 | 'y' << 16 | 'y' << 8 | 'y';
+
+/// The four letters of the script's ISO 15924 code as one number, or 0 for a character that many scripts share.
+uint32_t ScriptOf(char32_t codePoint) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script =
+      codePoint <= 0x10FFFF ? uscript_getScript(static_cast<UChar32>(codePoint), &status) : USCRIPT_UNKNOWN;
+  if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
+    return 0;
+  }
+  const char* name = uscript_getShortName(script);
+  if (!name || std::strlen(name) != 4) return 0;
+  return static_cast<uint32_t>(name[0]) << 24 | static_cast<uint32_t>(name[1]) << 16 |
+         static_cast<uint32_t>(name[2]) << 8 | static_cast<uint32_t>(name[3]);
+}
+
+/// Spaces, digits, punctuation and marks belong to the script before them, or to the first one after them at the
+/// start of a text. A text of nothing else is in the script that they share.
+void FindScripts(std::u32string_view text, std::vector<uint32_t>& scripts) {
+  scripts.clear();
+  uint32_t last = 0;
+  for (const char32_t each : text) {
+    if (const uint32_t own = ScriptOf(each)) last = own;
+    scripts.push_back(last);
+  }
+  const auto first = std::ranges::find_if(scripts, [](uint32_t script) { return script != 0; });
+  std::fill(scripts.begin(), first, first != scripts.end() ? *first : kCommonScript);
+}
+
 /// Whether the face shows every code point of the cluster. The shaper hides joiners and selectors that a face lacks.
 bool ShowsAll(const Font& font, std::u32string_view cluster) {
   return std::ranges::all_of(
@@ -50,16 +81,24 @@ void ShapedText::Shape(std::string_view source, const TextStyle& style) {
   _text.Parse(source, style.RichText);
   TextBoundaries::Find(_text.CodePoints(), _boundaries);
   TextDirections::Find(_text.CodePoints(), _levels);
+  FindScripts(_text.CodePoints(), _scripts);
 
-  // Each run of one font and one direction is shaped on its own, so that Arabic letters join.
+  // Each run of one font, one direction and one script is shaped on its own and by that script's rules, so that
+  // Arabic letters join even right after Hebrew ones.
   _glyphs.clear();
+  _runs.clear();
   for (int begin = 0, end = 0; begin < _text.Size(); begin = end) {
     Font* font = FontFor(begin, style);
     const bool rightToLeft = ReadsRightToLeft(begin);
+    const uint32_t script = _scripts[begin];
     do {
       end = NextCluster(end);
-    } while (end < _text.Size() && FontFor(end, style) == font && ReadsRightToLeft(end) == rightToLeft);
-    if (font) font->Shape(_text.CodePoints(), begin, end, rightToLeft, _glyphs);
+    } while (end < _text.Size() && FontFor(end, style) == font && ReadsRightToLeft(end) == rightToLeft &&
+             _scripts[end] == script);
+    if (!font) continue;
+    ShapingRun& run =
+        _runs.emplace_back(ShapingRun{.Begin = begin, .End = end, .RightToLeft = rightToLeft, .Script = script});
+    font->Shape(_text.CodePoints(), run, _glyphs);
   }
 
   _advances.assign(_text.Size(), 0);

@@ -26,6 +26,8 @@ class ShapedText {
 
   const RichText& Characters() const { return _text; }
   std::span<const ShapedGlyph> Glyphs() const { return _glyphs; }
+  /// The runs that were shaped apart, in the order of the text, with what the shaper took each for.
+  std::span<const ShapingRun> Runs() const { return _runs; }
   float Advance(int character) const { return _advances[character]; }
   /// Whether some of it reads right to left, so that a line may show in another order than it was typed.
   bool HasRightToLeft() const { return !_levels.empty(); }
@@ -54,6 +56,9 @@ class ShapedText {
 
   RichText _text;
   std::vector<ShapedGlyph> _glyphs;
+  std::vector<ShapingRun> _runs;
+  /// For each character its script, as ShapingRun has it.
+  std::vector<uint32_t> _scripts;
   std::vector<float> _advances;
   /// For each character, whether a cluster starts with it and whether a line may end after it.
   std::vector<uint8_t> _boundaries;

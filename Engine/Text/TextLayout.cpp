@@ -112,7 +112,7 @@ void TextLayout::SetBox(Rect box) {
 
 const TextLayout::Cache& TextLayout::Shaped() const {
   Cache& cache = *_cache;
-  if (cache.IsShaped) return cache;
+  if (cache.IsShaped && cache.Language == Font::LanguageRevision()) return cache;
 
   cache.Text.Shape(_text, _style);
   const Font& font = Font::Get(_style.Font, _style.Bold, _style.Italic);
@@ -125,14 +125,16 @@ const TextLayout::Cache& TextLayout::Shaped() const {
   });
   cache.LastMeasure.reset();
   cache.IsShaped = true;
+  cache.Language = Font::LanguageRevision();
+  cache.IsArranged = false;
   return cache;
 }
 
 const TextLayout::Cache& TextLayout::Arranged() const {
   Cache& cache = *_cache;
+  Shaped();
   if (cache.IsArranged) return cache;
 
-  Shaped();
   cache.BreakLines(_style, _box);
   for (int page = 0; page <= cache.Lines.back().Page; ++page) {
     cache.PlacePage(std::ranges::equal_range(cache.Lines, page, {}, &TextLine::Page), _style, _box);

@@ -16,6 +16,8 @@ struct TextLayout::Cache {
   };
 
   bool IsShaped = false;
+  /// The language that the text was shaped in, as Font::LanguageRevision gives it.
+  int Language = 0;
   ShapedText Text;
   float UnwrappedWidth = 0;
   float Ascender = 0;

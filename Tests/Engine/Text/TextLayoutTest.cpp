@@ -191,6 +191,60 @@ TEST_F(TextLayoutTest, ReadsArabicAndHebrewRightToLeftInsideALatinLineAndJoinsAr
   }
 }
 
+/// A script's ISO 15924 code as ShapingRun holds it.
+uint32_t Script(std::string_view name) {
+  return static_cast<uint32_t>(name[0]) << 24 | static_cast<uint32_t>(name[1]) << 16 |
+         static_cast<uint32_t>(name[2]) << 8 | static_cast<uint32_t>(name[3]);
+}
+
+std::vector<uint32_t> GlyphIds(const ShapedText& text, int begin, int end) {
+  std::vector<uint32_t> ids;
+  for (const ShapedGlyph& glyph : text.Glyphs()) {
+    if (glyph.Character >= begin && glyph.Character < end) ids.push_back(glyph.Id);
+  }
+  return ids;
+}
+
+TEST_F(TextLayoutTest, ShapesEachScriptByItsOwnRulesAndInTheGamesLanguage) {
+  Font::SetLanguage("ru");
+  // One system face has both, and Arabic after Hebrew was shaped as Hebrew, its letters apart.
+  ShapedText mixed;
+  mixed.Shape("שלוםسلام", {});
+  ASSERT_EQ(mixed.Glyphs().front().Face, mixed.Glyphs().back().Face);
+  ShapedText arabic;
+  arabic.Shape("سلام", {});
+  EXPECT_EQ(GlyphIds(mixed, 4, 8), GlyphIds(arabic, 0, 4));
+
+  struct Run {
+    int begin;
+    int end;
+    std::string_view script;
+  };
+  const std::pair<std::string_view, std::vector<Run>> cases[] = {{"שלוםسلام", {{0, 4, "Hebr"}, {4, 8, "Arab"}}},
+                                                                 {"«Mira, Мира!»", {{0, 7, "Latn"}, {7, 13, "Cyrl"}}},
+                                                                 {"42 Zoe\u0308", {{0, 7, "Latn"}}},
+                                                                 {"...", {{0, 3, "Zyyy"}}}};
+  for (const auto& [text, runs] : cases) {
+    ShapedText shaped;
+    shaped.Shape(text, {});
+    ASSERT_EQ(shaped.Runs().size(), runs.size()) << text;
+    for (size_t index = 0; index < runs.size(); ++index) {
+      const ShapingRun& run = shaped.Runs()[index];
+      EXPECT_EQ(run.Begin, runs[index].begin) << text;
+      EXPECT_EQ(run.End, runs[index].end) << text;
+      EXPECT_EQ(run.ShapedScript, Script(runs[index].script)) << text << ' ' << index;
+      EXPECT_EQ(run.ShapedLanguage, "ru") << text;
+    }
+  }
+
+  Set("Mira");
+  EXPECT_EQ(layout.PlainText(), "Mira");
+  Font::SetLanguage("en");
+  ShapedText english;
+  english.Shape("Mira", {});
+  EXPECT_EQ(english.Runs()[0].ShapedLanguage, "en");
+}
+
 TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour) {
   for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "ภาษาไทย", "\U0001F1FA\U0001F1F8"}) {
     ShapedText shaped;
