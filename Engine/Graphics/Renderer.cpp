@@ -92,6 +92,7 @@ SDL_Texture* Renderer::Uploaded(const DrawList::Batch& batch) {
     const Bitmap pixels = batch.Source->Load(batch.Level);
     if (!upload.Handle) upload.Handle = CreateTexture(SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
     SDL_UpdateTexture(upload.Handle.get(), nullptr, &pixels.At(0, 0), pixels.Width() * static_cast<int>(sizeof(Pixel)));
+    _uploadedBytes += static_cast<size_t>(pixels.Width()) * pixels.Height() * sizeof(Pixel);
   } catch (const std::exception& error) {
     Log::Error(error.what());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,6 +26,8 @@ class Renderer {
   void Present(const DrawList& list, int screenHeight);
   /// Paints off screen, whatever the size of the window.
   Bitmap Capture(const DrawList& list, int width, int height);
+  /// How many bytes of pixels have gone to the graphics driver so far.
+  size_t UploadedBytes() const { return _uploadedBytes; }
 
  private:
   struct Release {
@@ -50,6 +53,7 @@ class Renderer {
   std::map<std::pair<const Texture*, int>, Upload> _uploads;
   std::vector<Vertex> _flipped;
   int _frame = 0;
+  size_t _uploadedBytes = 0;
 };
 
 }  // namespace lk
