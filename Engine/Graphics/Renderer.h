@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -46,6 +48,9 @@ class Renderer {
 
   void Paint(const DrawList& list, int screenHeight);
   SDL_Texture* Uploaded(const DrawList::Batch& batch);
+  void UploadChanges(SDL_Texture* texture, const Bitmap& pixels, std::span<const Texture::Change> changes);
+  /// Clipped to the picture.
+  void UploadArea(SDL_Texture* texture, const Bitmap& pixels, Texture::Area area);
   TextureHandle CreateTexture(int access, int width, int height);
   void DropUnusedUploads();
 
