@@ -131,6 +131,40 @@ TEST_F(TextLayoutTest, PagesKeepTheirOpenTagsAndNeverStartBlank) {
   }
 }
 
+TEST_F(TextLayoutTest, ASetAfterAnyChangeOfStyleIsTheSetThatTheNewStyleGivesAtOnce) {
+  const std::string_view text = "<b>Маяк</b> горит, <i>the lamp</i> is lit ok\nall night";
+  const TextStyle styles[] = {{.FontSize = 20},
+                              {.FontSize = 20, .LineSpacing = 1.5F},
+                              {.FontSize = 44, .Align = TextAlign::Right},
+                              {.FontSize = 44, .Wrap = false},
+                              {.Font = Typeface::Title, .FontSize = 44},
+                              {.Font = Typeface::Title, .FontSize = 30, .Bold = true},
+                              {.FontSize = 30, .Italic = true, .RichText = false},
+                              {.FontSize = 30}};
+  const Rect box({}, {300, 200});
+  Set(text, box.Size());
+  for (const TextStyle& style : styles) {
+    static_cast<void>(layout.Lines());
+    static_cast<void>(layout.PreferredHeight(250));
+    layout.SetStyle(style);
+    TextLayout fresh;
+    fresh.SetText(text);
+    fresh.SetStyle(style);
+    fresh.SetBox(box);
+    EXPECT_EQ(layout.PreferredWidth(), fresh.PreferredWidth()) << style.FontSize;
+    EXPECT_EQ(layout.PreferredHeight(250), fresh.PreferredHeight(250)) << style.FontSize;
+    EXPECT_EQ(layout.Overflows(), fresh.Overflows()) << style.FontSize;
+    ASSERT_EQ(layout.Lines().size(), fresh.Lines().size()) << style.FontSize;
+    for (size_t line = 0; line < fresh.Lines().size(); ++line) {
+      EXPECT_EQ(layout.Lines()[line].Box, fresh.Lines()[line].Box) << style.FontSize << ' ' << line;
+    }
+    ASSERT_EQ(layout.Characters().size(), fresh.Characters().size()) << style.FontSize;
+    for (size_t index = 0; index < fresh.Characters().size(); ++index) {
+      EXPECT_EQ(layout.Characters()[index].Box, fresh.Characters()[index].Box) << style.FontSize << ' ' << index;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, FindsCharactersLinksAndCarets) {
   Set("я <link=\"home\">дом</link>\nfi");
   const std::span<const CharacterBox> characters = layout.Characters();
