@@ -140,8 +140,11 @@ int ShapedText::NextCluster(int character) const {
 }
 
 void ShapedText::VisualOrder(int begin, int end, std::vector<int>& order) const {
-  const std::span<const uint8_t> levels(_levels);
-  TextDirections::Reorder(_text.CodePoints().substr(begin, end - begin), levels.subspan(begin, end - begin), order);
+  // Text that reads only left to right has no levels.
+  const std::span<const uint8_t> levels = _levels.size() == _text.CodePoints().size()
+                                              ? std::span(_levels).subspan(begin, end - begin)
+                                              : std::span<const uint8_t>();
+  TextDirections::Reorder(_text.CodePoints().substr(begin, end - begin), levels, order);
   for (int& each : order) each += begin;
   const auto clusterOf = [this](int character) {
     while (character > 0 && (_boundaries[character] & TextBoundaries::kClusterStart) == 0) --character;

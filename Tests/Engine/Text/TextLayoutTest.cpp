@@ -1,5 +1,7 @@
 #include "Engine/Text/TextLayout.h"
 
+#include <numeric>
+
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Utf8.h"
@@ -7,6 +9,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/ShapedText.h"
+#include "Engine/Text/TextDirections.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace lk {
@@ -277,6 +280,22 @@ TEST_F(TextLayoutTest, ShapesEachScriptByItsOwnRulesAndInTheGamesLanguage) {
   ShapedText english;
   english.Shape("Mira", {});
   EXPECT_EQ(english.Runs()[0].ShapedLanguage, "en");
+}
+
+TEST_F(TextLayoutTest, AnOrderWithoutUsableLevelsIsTheOrderAsTyped) {
+  std::vector<int> order{7, 7, 7};
+  const std::pair<std::u32string_view, std::vector<uint8_t>> cases[] = {
+      {U"ab ", {}}, {U"ab", {1}}, {U"ab", {200, 200}}, {U"", {}}};
+  for (const auto& [line, levels] : cases) {
+    TextDirections::Reorder(line, levels, order);
+    std::vector<int> typed(line.size());
+    std::iota(typed.begin(), typed.end(), 0);
+    EXPECT_EQ(order, typed) << levels.size();
+  }
+  ShapedText latin;
+  latin.Shape("lamp lit", {});
+  latin.VisualOrder(2, 6, order);
+  EXPECT_THAT(order, ElementsAre(2, 3, 4, 5));
 }
 
 TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour) {
