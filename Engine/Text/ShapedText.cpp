@@ -12,6 +12,7 @@
 #include "Engine/Text/TextDirections.h"
 
 namespace lk {
+
 namespace {
 
 /// Lets a text fit a box that was measured from that same text.
@@ -22,6 +23,9 @@ bool IsControl(char32_t codePoint) { return codePoint < U' ' || (codePoint >= 0x
 bool HasProperty(char32_t codePoint, UProperty property) {
   return codePoint <= 0x10FFFF && u_hasBinaryProperty(static_cast<UChar32>(codePoint), property) != 0;
 }
+
+/// A no-break or wide space at a line's end takes no room there, as a plain one does.
+bool IsSpace(char32_t codePoint) { return HasProperty(codePoint, UCHAR_WHITE_SPACE); }
 
 bool IsKeycapBase(char32_t codePoint) {
   return codePoint == U'#' || codePoint == U'*' || (codePoint >= U'0' && codePoint <= U'9');
@@ -167,7 +171,7 @@ ShapedText::Line ShapedText::LineFrom(int begin, float maxWidth) const {
     if ((_boundaries[index] & TextBoundaries::kClusterStart) != 0) upToLastCluster = line;
     const char32_t codePoint = _text.CodePoints()[index];
     pen += _advances[index];
-    if (codePoint != U' ' && _advances[index] > 0) {
+    if (!IsSpace(codePoint) && _advances[index] > 0) {
       // A word too long for the box is cut, but never inside a cluster.
       if (pen > maxWidth + kRoundingSlack && line.Width > 0) {
         if (upToLastBreak) return *upToLastBreak;
@@ -179,7 +183,7 @@ ShapedText::Line ShapedText::LineFrom(int begin, float maxWidth) const {
       line.Width = pen;
     }
     ++line.End;
-    if (codePoint == U'\n') break;
+    if ((_boundaries[index] & TextBoundaries::kLineEnd) != 0) break;
     if ((_boundaries[index] & TextBoundaries::kBreakAfter) != 0) upToLastBreak = line;
   }
   return line;

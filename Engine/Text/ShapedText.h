@@ -7,6 +7,7 @@
 
 #include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
+#include "Engine/Text/TextBoundaries.h"
 
 namespace lk {
 
@@ -17,7 +18,7 @@ class ShapedText {
   struct Line {
     int Begin = 0;
     int End = 0;
-    /// Without trailing spaces.
+    /// Without trailing white space.
     float Width = 0;
     bool EndsInsideWord = false;
   };
@@ -38,7 +39,7 @@ class ShapedText {
   /// The character that starts the next cluster after the one holding `character`, or the text's length.
   int NextCluster(int character) const;
 
-  /// Calls `visit` with each line of at most that width. There is always one, and a final line break opens another.
+  /// Calls `visit` with each line of at most that width. There is always one, and a final line end opens another.
   template <class Visitor>
   void ForEachLine(float maxWidth, Visitor visit) const {
     Line line;
@@ -46,7 +47,7 @@ class ShapedText {
       line = LineFrom(line.End, maxWidth);
       visit(line);
     } while (line.End < _text.Size());
-    if (_text.CodePoints().ends_with(U'\n')) visit(Line{line.End, line.End});
+    if (!_boundaries.empty() && (_boundaries.back() & TextBoundaries::kLineEnd) != 0) visit(Line{line.End, line.End});
   }
 
  private:

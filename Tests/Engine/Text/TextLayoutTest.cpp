@@ -112,6 +112,25 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndReportsWhatDoesNotFit) {
   EXPECT_TRUE(layout.Overflows());
 }
 
+TEST_F(TextLayoutTest, EveryLineEndEndsALineAndNoSpaceAtItsEndTakesRoom) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"a\nb", {"a\n", "b"}},
+      {"a\u2028b\u2029c", {"a\u2028", "b\u2029", "c"}},
+      {"a\rb\r\nc\r", {"a\r", "b\r\n", "c\r", ""}},
+      {"a\u0085b", {"a\u0085", "b"}}};
+  for (const auto& [text, lines] : cases) {
+    Set(text);
+    EXPECT_EQ(LineTexts(), lines) << text;
+  }
+
+  const float width = WidthOf("lamp");
+  for (const std::string_view space : {" ", "\u00A0", "\u3000", "\u2003", "\u202F"}) {
+    Set(Format("lamp{}", space), {width, 1000}, {.Wrap = false});
+    EXPECT_EQ(layout.Lines()[0].Box.Width(), width) << space;
+    EXPECT_FALSE(layout.Overflows()) << space;
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBox) {
   Set("lamp ", {400, 200}, {.Align = TextAlign::Center, .VerticalAlign = TextVerticalAlign::Middle});
   EXPECT_LT(Distance(layout.Lines()[0].Box.Center(), {200, 100}), 0.01F);
