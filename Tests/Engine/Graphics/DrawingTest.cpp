@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Assets/Scenes.h"
@@ -249,6 +250,34 @@ TEST_F(DrawingTest, NewGlyphsUploadOnlyTheirPartOfTheAtlasAndShowAsAWholeUploadW
   Renderer fresh(other.Handle());
   EXPECT_TRUE(draw(fresh, "ЖШЩЮMW") == grown);
   EXPECT_TRUE(draw(fresh, Utf8::Encode(many)) == crowded);
+}
+
+TEST_F(DrawingTest, AFrameThatShowsMoreGlyphsThanTheAtlasKeepsDrawsThemOnceAndWhatIsTooLargeIsSaidOnce) {
+  // Some five pages of large glyphs, all on show at once.
+  std::u32string many;
+  for (char32_t each = U'\u4E00'; each < U'\u4E00' + 500; ++each) many += each;
+  TextLayout layout;
+  layout.SetStyle({.FontSize = 100});
+  layout.SetText(Utf8::Encode(many));
+  layout.SetBox({{}, {10'000, 10'000}});
+  DrawList list;
+  const auto pagesDrawn = [&] {
+    list.Begin({}, {{}, {10'000, 10'000}});
+    layout.Draw(list, Palette::kWhite);
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches()) pages.insert(batch.Source.get());
+    return pages;
+  };
+  const std::set<const Texture*> first = pagesDrawn();
+  EXPECT_GT(first.size(), 4U);
+  RunFrames();
+  EXPECT_EQ(pagesDrawn(), first) << "every glyph was drawn again";
+
+  layout.SetStyle({.FontSize = 256});
+  layout.SetText("\uFDFD \uFDFD");
+  static_cast<void>(pagesDrawn());
+  static_cast<void>(pagesDrawn());
+  EXPECT_EQ(log.Take("larger than a page of glyphs"), 1);
 }
 
 TEST_F(DrawingTest, WarmFrameOfTheGalleryAllocatesNothing) {
