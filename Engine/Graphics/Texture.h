@@ -46,6 +46,7 @@ class Texture {
   std::optional<std::span<const Change>> ChangesSince(int revision) const;
 
  private:
+  /// Changes on record; a renderer that is further behind uploads the whole texture.
   static constexpr size_t kKeptChanges = 256;
 
   std::filesystem::path _file;

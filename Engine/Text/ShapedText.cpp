@@ -12,7 +12,6 @@
 #include "Engine/Text/TextDirections.h"
 
 namespace lk {
-
 namespace {
 
 /// Lets a text fit a box that was measured from that same text.
@@ -25,7 +24,9 @@ bool HasProperty(char32_t codePoint, UProperty property) {
 }
 
 /// A no-break or wide space at a line's end takes no room there, as a plain one does.
-bool IsSpace(char32_t codePoint) { return HasProperty(codePoint, UCHAR_WHITE_SPACE); }
+bool IsSpace(char32_t codePoint) {
+  return codePoint == U' ' || (codePoint > 0x7F && HasProperty(codePoint, UCHAR_WHITE_SPACE));
+}
 
 bool IsKeycapBase(char32_t codePoint) {
   return codePoint == U'#' || codePoint == U'*' || (codePoint >= U'0' && codePoint <= U'9');

@@ -58,7 +58,7 @@ void ForEachBoundary(UBreakIterator* iterator, const Units& units, Visitor visit
   }
 }
 
-/// Without ICU's line rules.
+/// Whether a line must end after that code point, for when ICU's line rules are missing.
 bool EndsALine(std::u32string_view text, size_t index) {
   const char32_t codePoint = text[index];
   if (codePoint == U'\r') return index + 1 == text.size() || text[index + 1] != U'\n';
@@ -103,7 +103,7 @@ void Find(std::u32string_view text, std::vector<uint8_t>& flags) {
   if (text.empty()) return;
   Units& units = Shared();
   units.Assign(text);
-  // Without ICU's data every code point stands alone and lines break only at spaces.
+  // Without ICU's data every code point stands alone and lines break only at spaces and line ends.
   if (!Clusters() || !Lines()) {
     for (size_t index = 0; index < text.size(); ++index) {
       const bool ends = EndsALine(text, index);
