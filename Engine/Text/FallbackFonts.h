@@ -4,10 +4,10 @@ namespace lk {
 
 class Font;
 
-/// The system's fonts, for what the game's own lack: Chinese, Japanese, Korean, Arabic, Hebrew, the scripts of India and
-/// Southeast Asia and others, emoji and symbols.
-/// Each code point is looked up once, and the faces that it opens live until the application ends. On a machine
-/// without such fonts it finds none, and the game's own font shows its box.
+/// The system's fonts, for what the game's own lack: Chinese, Japanese, Korean, Arabic, Hebrew, the scripts of India
+/// and Southeast Asia and others, emoji and symbols. Each code point is looked up once, and the faces that it opens
+/// live until the application ends. On a machine without such fonts it finds none, and the game's own font shows its
+/// box.
 class FallbackFonts {
  public:
   /// A face that shows the code point, preferring colour for emoji; null when the system has none.
