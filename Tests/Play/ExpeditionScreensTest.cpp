@@ -77,10 +77,11 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   Invoke("!OpenItemsShop {_shopItemsCollections: shop.yard}");
   EXPECT_EQ((ViewsIn<EquipItemUI, ItemShopPanel>().size()), 4U);
   Click(Loc("equipment_wool_jumper"));
-  EXPECT_EQ(TextOf("Price"), "50/6");
+  EXPECT_TRUE(IsShown("50/6") && IsShown("1/2")) << "every price shows before buying";
   EXPECT_FALSE(CanClick("Buy")) << "its second price is too high";
   Save()->Resources().ChangeResourceCount(oil, 1);
   Click(Loc("equipment_wool_jumper"));
+  EXPECT_TRUE(IsShown("50/6") && IsShown("2/2"));
   Shot("shop");
   Click("Buy");
   EXPECT_EQ(Held("resource.coin"), 44);
