@@ -18,6 +18,9 @@
 #include "Scripts/Cores/Resources/ItemSettings.h"
 #include "Scripts/Cores/Save/GameSave.h"
 #include "Scripts/Cores/Save/UIPart.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardSettings.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/PlayerEquipment.h"
@@ -116,6 +119,9 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   EXPECT_EQ(Hero().InventorySize(), (Vec2Int{5, 3}));
   EXPECT_EQ(Hero().Stats.ItemsBuffs.size(), 2U);
   EXPECT_FLOAT_EQ(Hero().Stats.EnemyHealthMod, 0.5F);
+  Enter("Heath");
+  WaitForPanel<BattleHUDPanel>();
+  EXPECT_EQ(Run()->BattleCore()->CurrentCreature()->MaxHealth(), 55) << "the battle keeps what the loadout showed";
 }
 
 TEST_P(ExpeditionScreensTest, EveryCardFitsItsViewAndALongPressExplainsIt) {
