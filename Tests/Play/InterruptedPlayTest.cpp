@@ -9,6 +9,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
 #include "Scripts/GameSystems/Expeditions/Map/ExpeditionMapRoot.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
 #include "Scripts/GameSystems/Expeditions/Model/PlayerState.h"
@@ -109,7 +110,15 @@ TEST_F(InterruptedRun, InAnEventItsStagesItsChoiceOfCardsAndItsPuzzle) {
   WaitForMap();
   EXPECT_EQ(Deck(), deck);
 
+  // The battle that an answer starts plays after the event's panel has closed, and still belongs to the point.
   Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  Serializer::FromYaml<std::shared_ptr<IEventAction>>("!StartBattle {_battle: battle.wisps}")
+      ->Invoke({.GameCore = Game()});
+  Answer("event_chest_start_2");
+  WaitForPanel<BattleHUDPanel>();
+  ExpectToBeginAgainAt<EventsPanel>("Hollow");
+
   Answer("event_chest_start_1");
   WaitForPanel<PipeMiniGamePanel>();
   ExpectToBeginAgainAt<EventsPanel>("Hollow");

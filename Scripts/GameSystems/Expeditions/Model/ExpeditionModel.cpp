@@ -119,7 +119,8 @@ std::vector<std::shared_ptr<LootItemState>> ExpeditionModel::GetLoot(const Battl
 
 void ExpeditionModel::PointEventEnd() {
   const auto self = Hold(*this);
-  _eventStart.reset();
+  // A battle that an answer started plays after the event's panel has closed; the point ends with that battle.
+  if (!_battleCore->Data() || _battleCore->IsEnd()) _eventStart.reset();
   if (MapRoot()->IsExpeditionComplete()) {
     _viewProvider->JourneyRegularEnd();
   } else {
