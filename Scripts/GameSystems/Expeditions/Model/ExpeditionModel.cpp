@@ -74,7 +74,7 @@ ExpeditionModel::Data ExpeditionModel::Save() const {
 
 void ExpeditionModel::OnRunPoint(Ref<IExpeditionEvent> point) {
   const auto self = Hold(*this);
-  _eventStart.reset();
+  _eventStart.reset();  // so that Save gives the run as it stands
   _eventStart = Serializer::DeepCopy(Save());
   _eventStart->_eventUnfinished = true;
   GameCoreShortcuts::UIRoot(_gameCore)->Close<MapHUDPanel>();
