@@ -82,6 +82,7 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   Click(Loc("equipment_wool_jumper"));
   EXPECT_TRUE(IsShown("50/6") && IsShown("1/2")) << "every price shows before buying";
   EXPECT_FALSE(CanClick("Buy")) << "its second price is too high";
+  Shot("shop_short");
   Save()->Resources().ChangeResourceCount(oil, 1);
   Click(Loc("equipment_wool_jumper"));
   EXPECT_TRUE(IsShown("50/6") && IsShown("2/2"));
