@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Tweens/Tween.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
 
@@ -11,9 +12,14 @@ class Label;
 class UIRoot;
 
 /// The box that explains an enemy's intention or a buff icon. It belongs to the body that asked for it last.
+///
+/// It stands above `described`, the world box of what it explains, or failing room there beside it: always on the
+/// screen, and never over the HUD's controls.
 class CreatureTooltip final : public AMonoPart<UIRoot> {
  public:
-  void Show(Ref<Collider> body, std::string_view nameText, std::string_view descText);
+  /// Shown again for its owner, it takes the new texts where it is, without fading in anew.
+  void Show(Ref<Collider> body, std::string_view nameText, std::string_view descText, const Rect& described);
+  bool IsShownFor(const Ref<Collider>& body) const { return _current && _current == body; }
   /// Does nothing for a former owner.
   void Hide(Ref<Collider> body);
   void Describe(Fields& fields) override;
@@ -22,9 +28,9 @@ class CreatureTooltip final : public AMonoPart<UIRoot> {
   void Disable() override;
 
  private:
-  void Reposition(const Collider& body);
+  void Reposition(const Rect& described);
 
-  /// World units above the body's lower edge.
+  /// World units between the box and what it explains.
   float _offset = 0.5F;
   Ref<CanvasGroup> _canvasGroup;
   Ref<Label> _nameField;

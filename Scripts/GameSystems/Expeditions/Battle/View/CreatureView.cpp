@@ -12,9 +12,11 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CreatureTooltip.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Nodes/CreatureNodes.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleStateManager.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/CreatureWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
 
 namespace lk {
@@ -91,10 +93,28 @@ void CreatureView::SetSelectionState(SelectionState state) { _selection->SetColo
 void CreatureView::UpdateIntention(std::optional<IntentionInfo> intention) {
   _data.Intention = std::move(intention);
   if (const auto widget = GetPart<IntentionWidget>()) widget->SetWidget(_data.Intention);
+  // An info box open over the creature explains the new intention at once, or goes with the old one.
+  const auto ui = GetPartUpwards<UIRoot>();
+  if (!ui || !ui->GetPart<CreatureTooltip>()->IsShownFor(_body)) return;
+  if (_data.Intention) {
+    Origin()->StateManager().OnCreatureEnter(*this);
+  } else {
+    HideTooltip(_body);
+  }
 }
 
 void CreatureView::ShowTooltip(Ref<Collider> body, std::string_view nameKey, std::string_view description) const {
-  GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Show(body, LocShortcuts::GetLoc(this, nameKey), description);
+  GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Show(body, LocShortcuts::GetLoc(this, nameKey), description,
+                                                             TooltipArea(*body));
+}
+
+Rect CreatureView::TooltipArea(const Collider& body) const {
+  // The box of the creature covers its sign, which it explains, and that of an icon the health bar above the icon.
+  const Ref<AMonoPart<CreatureView>> beside =
+      &body == _body.Get() ? Ref<AMonoPart<CreatureView>>(GetPart<IntentionWidget>())
+                           : Ref<AMonoPart<CreatureView>>(GetPart<CreatureWidget>());
+  const Rect drawn = beside && beside->Owner().IsActiveInScene() ? ScreenFit::DrawnBounds(beside->Owner()) : Rect{};
+  return ScreenFit::Union(body.Bounds(), drawn);
 }
 
 void CreatureView::HideTooltip(Ref<Collider> body) const {
