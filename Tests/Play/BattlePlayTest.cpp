@@ -5,6 +5,7 @@
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Raycasters.h"
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Localization/LocCore.h"
@@ -530,6 +531,28 @@ TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButt
       if (enemy == &warden) Screenshot(shot + "-info");
     }
   }
+}
+
+// The pointer rests on the toad while the enemies move and the next round's signs go up.
+TEST_F(BattlePlayTest, TheInfoBoxFollowsTheSignWhenTheRoundTurnsOver) {
+  MountFiles({{"toad", "!ExpeditionBattleSettings {_enemies: [creature.bogling]}"}});
+  Fight("toad", {}, "russian");
+  const CreatureView& toad = ViewOf(Enemy());
+  const auto announced = [&] {
+    return toad.Data().Intention->Item->Item().GetFormattedDescription(*LocCore::Current());
+  };
+  for (const char* sign : {"picture.intention.attack", "picture.intention.defence"}) {
+    const std::string before = announced();
+    for (int turn = 0; turn < 4 && announced() == before; ++turn) {
+      Click("EndTurn");
+      Hover(toad.Body()->Owner());
+      WaitForTurn();
+    }
+    ASSERT_EQ(SignOf(Enemy()), sign);
+    ASSERT_NE(announced(), before);
+    EXPECT_EQ(Get<Label>("CreatureTooltip/Text").Text(), announced());
+  }
+  Screenshot("battle-info-follows-ru");
 }
 
 TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {
