@@ -555,6 +555,35 @@ TEST_F(BattlePlayTest, TheInfoBoxFollowsTheSignWhenTheRoundTurnsOver) {
   Screenshot("battle-info-follows-ru");
 }
 
+TEST_F(BattlePlayTest, ReleasingAHeldCardOrEnemyOnlyClosesItsInfo) {
+  Fight("battle.crow");
+  const auto entryOf = [&](std::string_view guid) {
+    const auto hand = Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentsInChildren<CardInHandUI>();
+    return *std::ranges::find(hand, guid, [](const auto& each) { return each->GetCardItem()->Item().Guid(); });
+  };
+  const Ref<CardInHandUI> swing = entryOf("card.lantern_swing");
+  const PlayerAI& player = *Current().GetPart<PlayerAI>();
+  const int mana = player.Mana();
+  const auto body = ViewOf(Enemy()).Body();
+
+  Hold(swing, 1);
+  EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
+  EXPECT_FALSE(swing->IsSelected()) << "read, not chosen";
+  Click(body->Owner());
+  Seconds(0.5F);
+  EXPECT_EQ(player.Mana(), mana) << "so a click on the enemy plays nothing";
+
+  Choose("card.lantern_swing");
+  ASSERT_TRUE(swing->IsSelected()) << "a short click still chooses";
+  Hold(body->Owner(), 1);
+  EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
+  Seconds(0.5F);
+  EXPECT_EQ(player.Mana(), mana) << "reading the enemy's move does not aim at it";
+  EXPECT_TRUE(swing->IsSelected());
+  Click(body->Owner());
+  EXPECT_LT(player.Mana(), mana);
+}
+
 TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {
   Fight("battle.wisps", {"card.fog_horn"});
   const CreatureView& wisp = ViewOf(Enemy());
