@@ -483,8 +483,9 @@ TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointe
 
 // The boss stands at the right edge under the buttons once it has called its wisps, and Bram at the left one.
 TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButtons) {
-  MountFiles({{"crowded", "!ExpeditionBattleSettings {_background: picture.battle.stones, "
-                          "_enemies: [creature.warden, creature.wisp, creature.wisp]}"}});
+  MountFiles({{"crowded",
+               "!ExpeditionBattleSettings {_background: picture.battle.stones, "
+               "_enemies: [creature.warden, creature.wisp, creature.wisp]}"}});
   Fight("crowded", {}, "russian");
   CreatureModel& warden = Enemy();
   const auto squad = Model().GetAlliesFor(Current());
@@ -505,8 +506,8 @@ TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButt
     ViewOf(creature).GetPart<SpeechWidget>()->PlayPhrase(key, {}).Forget();
     Seconds(0.3F);
   };
-  for (const auto& [width, height, language] : {std::tuple{1280, 720, "russian"}, {1920, 1080, "english"},
-                                                 {1024, 768, "russian"}}) {
+  for (const auto& [width, height, language] :
+       {std::tuple{1280, 720, "russian"}, {1920, 1080, "english"}, {1024, 768, "russian"}}) {
     const std::string shot = Format("battle-edges-{}x{}-{}", width, height, language);
     Resize(width, height);
     SetLanguage(language);

@@ -37,8 +37,7 @@ Rect DrawnBy(const Component& component) {
   }
   Rect box;
   if (const auto* label = dynamic_cast<const WorldLabel*>(&component); label && !label->Text().empty()) {
-    const Affine space =
-        label->Owner().LocalToWorld() * Affine::From({}, 0, Vec2{1, 1} / WorldLabel::kPixelsPerUnit);
+    const Affine space = label->Owner().LocalToWorld() * Affine::From({}, 0, Vec2{1, 1} / WorldLabel::kPixelsPerUnit);
     for (const TextLine& line : label->Layout().Lines()) box = Union(box, Around(space, line.Box));
   }
   return box;
@@ -51,7 +50,8 @@ float IntoRange(float min, float max, float low, float high) {
 
 Vec2 Inside(const Rect& box, const Rect& area) {
   // Too tall a box keeps its top on the screen, where its first lines are.
-  const float y = box.Height() > area.Height() ? area.max.y - box.max.y : IntoRange(box.min.y, box.max.y, area.min.y, area.max.y);
+  const float y =
+      box.Height() > area.Height() ? area.max.y - box.max.y : IntoRange(box.min.y, box.max.y, area.min.y, area.max.y);
   return {IntoRange(box.min.x, box.max.x, area.min.x, area.max.x), y};
 }
 

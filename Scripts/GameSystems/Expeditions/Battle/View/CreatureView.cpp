@@ -109,12 +109,15 @@ void CreatureView::ShowTooltip(Ref<Collider> body, std::string_view nameKey, std
 }
 
 Rect CreatureView::TooltipArea(const Collider& body) const {
-  // The box of the creature covers its sign, which it explains, and that of an icon the health bar above the icon.
-  const Ref<AMonoPart<CreatureView>> beside =
-      &body == _body.Get() ? Ref<AMonoPart<CreatureView>>(GetPart<IntentionWidget>())
-                           : Ref<AMonoPart<CreatureView>>(GetPart<CreatureWidget>());
-  const Rect drawn = beside && beside->Owner().IsActiveInScene() ? ScreenFit::DrawnBounds(beside->Owner()) : Rect{};
-  return ScreenFit::Union(body.Bounds(), drawn);
+  // The box of the creature leaves in sight the sign that it explains, and that of an icon the health bar above it.
+  const SceneObject* beside = nullptr;
+  if (&body != _body.Get()) {
+    if (const auto health = GetPart<CreatureWidget>()) beside = &health->Owner();
+  } else if (const auto sign = GetPart<IntentionWidget>()) {
+    beside = &sign->Owner();
+  }
+  const bool isDrawn = beside && beside->IsActiveInScene();
+  return ScreenFit::Union(body.Bounds(), isDrawn ? ScreenFit::DrawnBounds(*beside) : Rect{});
 }
 
 void CreatureView::HideTooltip(Ref<Collider> body) const {
