@@ -529,7 +529,12 @@ TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButt
       for (const char* status : {"Health", "Buffs"})
         EXPECT_FALSE(box.Overlaps(DrawnBounds(*view.Owner().Find(status)))) << shot << ": over the " << status;
       EXPECT_FALSE(box.Overlaps(DrawnBounds(*view.Owner().Find("Head/Intention")))) << shot << ": over the sign";
-      if (enemy == &warden) Screenshot(shot + "-info");
+      if (enemy == &warden) {
+        say(warden, "move_gather_fog_phrase");
+        EXPECT_FALSE(Get<UIRect>("CreatureTooltip").WorldBounds().Overlaps(DrawnBounds(*view.Owner().Find("Speech"))))
+            << shot << ": over what the boss says";
+        Screenshot(shot + "-info");
+      }
     }
   }
 }

@@ -9,19 +9,25 @@
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 
 namespace lk {
 
 void CreatureTooltip::Show(Ref<Collider> body, std::string_view nameText, std::string_view descText,
-                           const Rect& described) {
+                           Ref<const CreatureView> view) {
   const bool isShown = IsShownFor(body);
   if (!isShown) Disable();
   _current = body;
+  _view = view;
   _nameField->SetText(nameText);
   _intention->SetText(descText);
   UIRect::Of(Owner()).RebuildLayout();
-  Reposition(described);
+  Reposition(view->TooltipArea(*body));
   if (!isShown) _tween = Tweens::Fade(_canvasGroup, 1, _duration).SetDelay(_delay);
+}
+
+void CreatureTooltip::OnLateFrame(float /*delta*/) {
+  if (_current && _view) Reposition(_view->TooltipArea(*_current));
 }
 
 void CreatureTooltip::Reposition(const Rect& described) {
@@ -46,6 +52,7 @@ void CreatureTooltip::Hide(Ref<Collider> body) {
 
 void CreatureTooltip::Disable() {
   _current = nullptr;
+  _view = nullptr;
   _tween.Kill();
   _canvasGroup->SetAlpha(0);
 }

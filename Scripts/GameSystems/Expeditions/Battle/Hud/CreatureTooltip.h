@@ -8,17 +8,18 @@ namespace lk {
 
 class CanvasGroup;
 class Collider;
+class CreatureView;
 class Label;
 class UIRoot;
 
 /// The box that explains an enemy's intention or a buff icon. It belongs to the body that asked for it last.
 ///
-/// It stands above `described`, the world box of what it explains, or failing room there beside it: always on the
-/// screen, and never over the HUD's controls.
+/// It stands above what it explains on the creature's view, or failing room there beside it: always on the screen,
+/// never over the HUD's controls, and following the creature while it moves or speaks.
 class CreatureTooltip final : public AMonoPart<UIRoot> {
  public:
   /// Shown again for its owner, it takes the new texts where it is, without fading in anew.
-  void Show(Ref<Collider> body, std::string_view nameText, std::string_view descText, const Rect& described);
+  void Show(Ref<Collider> body, std::string_view nameText, std::string_view descText, Ref<const CreatureView> view);
   bool IsShownFor(const Ref<Collider>& body) const { return _current && _current == body; }
   /// Does nothing for a former owner.
   void Hide(Ref<Collider> body);
@@ -28,6 +29,7 @@ class CreatureTooltip final : public AMonoPart<UIRoot> {
   void Disable() override;
 
  private:
+  void OnLateFrame(float delta) override;
   void Reposition(const Rect& described);
 
   /// World units between the box and what it explains.
@@ -40,6 +42,7 @@ class CreatureTooltip final : public AMonoPart<UIRoot> {
 
   Tween _tween;
   Ref<Collider> _current;
+  Ref<const CreatureView> _view;
 };
 
 }  // namespace lk

@@ -18,6 +18,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/CreatureWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/SpeechWidget.h"
 
 namespace lk {
 
@@ -105,19 +106,24 @@ void CreatureView::UpdateIntention(std::optional<IntentionInfo> intention) {
 
 void CreatureView::ShowTooltip(Ref<Collider> body, std::string_view nameKey, std::string_view description) const {
   GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Show(body, LocShortcuts::GetLoc(this, nameKey), description,
-                                                             TooltipArea(*body));
+                                                             this);
 }
 
 Rect CreatureView::TooltipArea(const Collider& body) const {
-  // The box of the creature leaves in sight the sign that it explains, and that of an icon the health bar above it.
-  const SceneObject* beside = nullptr;
-  if (&body != _body.Get()) {
-    if (const auto health = GetPart<CreatureWidget>()) beside = &health->Owner();
-  } else if (const auto sign = GetPart<IntentionWidget>()) {
-    beside = &sign->Owner();
+  // The box of the creature leaves in sight the sign that it explains and what it says, and that of an icon the
+  // health bar above the icon.
+  Rect area = body.Bounds();
+  const auto add = [&](const auto& widget) {
+    if (widget && widget->Owner().IsActiveInScene())
+      area = ScreenFit::Union(area, ScreenFit::DrawnBounds(widget->Owner()));
+  };
+  if (&body == _body.Get()) {
+    add(GetPart<IntentionWidget>());
+    add(GetPart<SpeechWidget>());
+  } else {
+    add(GetPart<CreatureWidget>());
   }
-  const bool isDrawn = beside && beside->IsActiveInScene();
-  return ScreenFit::Union(body.Bounds(), isDrawn ? ScreenFit::DrawnBounds(*beside) : Rect{});
+  return area;
 }
 
 void CreatureView::HideTooltip(Ref<Collider> body) const {
