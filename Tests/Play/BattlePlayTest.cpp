@@ -528,7 +528,10 @@ TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButt
       expectInSight(box, shot + ": the info box");
       for (const char* status : {"Health", "Buffs"})
         EXPECT_FALSE(box.Overlaps(DrawnBounds(*view.Owner().Find(status)))) << shot << ": over the " << status;
-      EXPECT_FALSE(box.Overlaps(DrawnBounds(*view.Owner().Find("Head/Intention")))) << shot << ": over the sign";
+      for (const auto& other : Model().Enemies()) {
+        EXPECT_FALSE(box.Overlaps(DrawnBounds(*ViewOf(*other).Owner().Find("Head/Intention"))))
+            << shot << ": over a sign";
+      }
       if (enemy == &warden) {
         say(warden, "move_gather_fog_phrase");
         EXPECT_FALSE(Get<UIRect>("CreatureTooltip").WorldBounds().Overlaps(DrawnBounds(*view.Owner().Find("Speech"))))

@@ -9,6 +9,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 
 namespace lk {
@@ -39,9 +40,15 @@ void CreatureTooltip::Reposition(const Rect& described) {
   box.SetAnchoredPosition(point);
   const Rect placed = box.WorldBounds();
   Vec2 shift{described.Center().x - placed.Center().x, described.max.y + _offset - placed.min.y};
-  // What it explains is kept clear too, so that without room above the box goes beside it rather than over it.
+  // What it explains is kept clear too, so that without room above the box goes beside it rather than over it; and so
+  // are the other creatures' signs and words.
   auto avoid = ScreenFit::HudAreas(*Origin());
   avoid.push_back(described);
+  if (_view && _view->Origin()) {
+    for (const auto& other : _view->Origin()->GetParts<CreatureView>()) {
+      if (other != _view) other->AddOverlays(avoid);
+    }
+  }
   shift += ScreenFit::Shift(ScreenFit::Moved(placed, shift), ScreenFit::Screen(), avoid);
   box.SetAnchoredPosition(point + shift * unitsPerWorld);
 }

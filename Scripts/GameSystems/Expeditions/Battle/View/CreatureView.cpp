@@ -126,6 +126,14 @@ Rect CreatureView::TooltipArea(const Collider& body) const {
   return area;
 }
 
+void CreatureView::AddOverlays(std::vector<Rect>& areas) const {
+  const auto add = [&](const auto& widget) {
+    if (widget && widget->Owner().IsActiveInScene()) areas.push_back(ScreenFit::DrawnBounds(widget->Owner()));
+  };
+  add(GetPart<IntentionWidget>());
+  add(GetPart<SpeechWidget>());
+}
+
 void CreatureView::HideTooltip(Ref<Collider> body) const {
   GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Hide(body);
 }

@@ -70,6 +70,8 @@ class CreatureView final : public AMonoPart<BattleView>, public IMonoOrigin<Crea
   void HideTooltip(Ref<Collider> body) const;
   /// What the info box at this view's body or at one of its icons explains, in the world.
   Rect TooltipArea(const Collider& body) const;
+  /// Adds the world boxes of its sign and its speech bubble, of those that show.
+  void AddOverlays(std::vector<Rect>& areas) const;
 
   void Describe(Fields& fields) override;
 
