@@ -5,7 +5,9 @@
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Raycasters.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Localization/LocCore.h"
 #include "Scripts/Dialogs/DialogSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
@@ -20,6 +22,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/SpeechWidget.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Settings/ExpeditionDifficultSettings.h"
 #include "Scripts/GameSystems/Expeditions/View/ViewProvider.h"
@@ -69,6 +72,28 @@ class BattlePlayTest : public ExpeditionTest {
   static bool IsWrittenOn(const SceneObject& root, std::string_view text) {
     return std::ranges::any_of(root.GetComponentsInChildren<WorldLabel>(),
                                [&](const auto& label) { return label->Text() == text; });
+  }
+
+  /// The box around the sprites and texts drawn on and in the object.
+  static Rect DrawnBounds(const SceneObject& root) {
+    std::optional<Rect> bounds;
+    const auto add = [&](const Affine& space, const Rect& local) {
+      for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = space.Point(corner);
+        bounds = bounds ? Rect{Min(bounds->min, point), Max(bounds->max, point)} : Rect{point, point};
+      }
+    };
+    for (const auto& sprite : root.GetComponentsInChildren<SpriteRenderer>()) {
+      if (!sprite->IsLive() || !sprite->GetSprite()) continue;
+      const Vec2 corner = -sprite->Size() * sprite->GetSprite()->Pivot();
+      add(sprite->Owner().LocalToWorld(), {corner, corner + sprite->Size()});
+    }
+    for (const auto& label : root.GetComponentsInChildren<WorldLabel>()) {
+      if (!label->IsLive()) continue;
+      const Affine space = label->Owner().LocalToWorld() * Affine::From({}, 0, Vec2{1, 1} / WorldLabel::kPixelsPerUnit);
+      for (const TextLine& line : label->Layout().Lines()) add(space, line.Box);
+    }
+    return bounds.value_or(Rect{});
   }
 
   static void BringCompanions() {
@@ -454,6 +479,118 @@ TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointe
     EndTurn();
   } while (&Current() != &hero);
   checkHand(16, "battle-hand-16");
+}
+
+// The boss stands at the right edge under the buttons once it has called its wisps, and Bram at the left one.
+TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButtons) {
+  MountFiles({{"crowded",
+               "!ExpeditionBattleSettings {_background: picture.battle.stones, "
+               "_enemies: [creature.warden, creature.wisp, creature.wisp]}"}});
+  Fight("crowded", {}, "russian");
+  CreatureModel& warden = Enemy();
+  const auto squad = Model().GetAlliesFor(Current());
+  CreatureModel& bram = **std::ranges::min_element(
+      squad, {}, [](const CreatureModel* member) { return ViewOf(*member).Owner().Position().x; });
+  const auto hudAreas = [this] {
+    std::vector<std::pair<std::string, Rect>> areas;
+    for (const char* path : {"Help", "Menu", "Mana", "Hand", "EndTurn", "HeroBuffs/battle.hud_buff"})
+      areas.emplace_back(path, Get<UIRect>(std::string("BattleHUDPanel/") + path).WorldBounds());
+    return areas;
+  };
+  const auto expectInSight = [&](const Rect& box, std::string_view what) {
+    const Rect screen = Camera::MainView().World;
+    EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << what << " runs off the screen";
+    for (const auto& [name, area] : hudAreas()) EXPECT_FALSE(box.Overlaps(area)) << what << " is under " << name;
+  };
+  const auto say = [&](const CreatureModel& creature, const char* key) {
+    ViewOf(creature).GetPart<SpeechWidget>()->PlayPhrase(key, {}).Forget();
+    Seconds(0.3F);
+  };
+  for (const auto& [width, height, language] :
+       {std::tuple{1280, 720, "russian"}, {1920, 1080, "english"}, {1024, 768, "russian"}}) {
+    const std::string shot = Format("battle-edges-{}x{}-{}", width, height, language);
+    Resize(width, height);
+    SetLanguage(language);
+    Frames();
+    for (const auto& enemy : Model().Enemies())
+      expectInSight(DrawnBounds(*ViewOf(*enemy).Owner().Find("Head/Intention")), shot + ": a sign");
+    say(warden, "move_call_wisp_phrase");
+    say(bram, "card_spade_thump_phrase");
+    expectInSight(DrawnBounds(*ViewOf(warden).Owner().Find("Speech")), shot + ": the boss's bubble");
+    expectInSight(DrawnBounds(*ViewOf(bram).Owner().Find("Speech")), shot + ": Bram's bubble");
+    Screenshot(shot);
+
+    for (const auto& enemy : Model().Enemies()) {
+      const CreatureView& view = ViewOf(*enemy);
+      Hover(view.Body()->Owner());
+      Seconds(0.5F);
+      const Rect box = Get<UIRect>("CreatureTooltip").WorldBounds();
+      expectInSight(box, shot + ": the info box");
+      for (const char* status : {"Health", "Buffs"})
+        EXPECT_FALSE(box.Overlaps(DrawnBounds(*view.Owner().Find(status)))) << shot << ": over the " << status;
+      for (const auto& other : Model().Enemies()) {
+        EXPECT_FALSE(box.Overlaps(DrawnBounds(*ViewOf(*other).Owner().Find("Head/Intention"))))
+            << shot << ": over a sign";
+      }
+      if (enemy == &warden) {
+        say(warden, "move_gather_fog_phrase");
+        EXPECT_FALSE(Get<UIRect>("CreatureTooltip").WorldBounds().Overlaps(DrawnBounds(*view.Owner().Find("Speech"))))
+            << shot << ": over what the boss says";
+        Screenshot(shot + "-info");
+      }
+    }
+  }
+}
+
+// The pointer rests on the toad while the enemies move and the next round's signs go up.
+TEST_F(BattlePlayTest, TheInfoBoxFollowsTheSignWhenTheRoundTurnsOver) {
+  MountFiles({{"toad", "!ExpeditionBattleSettings {_enemies: [creature.bogling]}"}});
+  Fight("toad", {}, "russian");
+  const CreatureView& toad = ViewOf(Enemy());
+  const auto announced = [&] {
+    return toad.Data().Intention->Item->Item().GetFormattedDescription(*LocCore::Current());
+  };
+  for (const char* sign : {"picture.intention.attack", "picture.intention.defence"}) {
+    const std::string before = announced();
+    for (int turn = 0; turn < 4 && announced() == before; ++turn) {
+      Click("EndTurn");
+      Hover(toad.Body()->Owner());
+      WaitForTurn();
+    }
+    ASSERT_EQ(SignOf(Enemy()), sign);
+    ASSERT_NE(announced(), before);
+    EXPECT_EQ(Get<Label>("CreatureTooltip/Text").Text(), announced());
+  }
+  Screenshot("battle-info-follows-ru");
+}
+
+TEST_F(BattlePlayTest, ReleasingAHeldCardOrEnemyOnlyClosesItsInfo) {
+  Fight("battle.crow");
+  const auto entryOf = [&](std::string_view guid) {
+    const auto hand = Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentsInChildren<CardInHandUI>();
+    return *std::ranges::find(hand, guid, [](const auto& each) { return each->GetCardItem()->Item().Guid(); });
+  };
+  const Ref<CardInHandUI> swing = entryOf("card.lantern_swing");
+  const PlayerAI& player = *Current().GetPart<PlayerAI>();
+  const int mana = player.Mana();
+  const auto body = ViewOf(Enemy()).Body();
+
+  Hold(swing, 1);
+  EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
+  EXPECT_FALSE(swing->IsSelected()) << "read, not chosen";
+  Click(body->Owner());
+  Seconds(0.5F);
+  EXPECT_EQ(player.Mana(), mana) << "so a click on the enemy plays nothing";
+
+  Choose("card.lantern_swing");
+  ASSERT_TRUE(swing->IsSelected()) << "a short click still chooses";
+  Hold(body->Owner(), 1);
+  EXPECT_FALSE(Ui()->IsOpened<CardInfoPanel>());
+  Seconds(0.5F);
+  EXPECT_EQ(player.Mana(), mana) << "reading the enemy's move does not aim at it";
+  EXPECT_TRUE(swing->IsSelected());
+  Click(body->Owner());
+  EXPECT_LT(player.Mana(), mana);
 }
 
 TEST_F(BattlePlayTest, APhraseHoldsTheBattleUntilItIsClickedAway) {

@@ -1,7 +1,9 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 
 #include "Engine/Serialization/Fields.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/Framework/UI/UIRootShortcuts.h"
@@ -41,6 +43,12 @@ void BattleHUDPanel::Tick(float delta) {
   for (const auto widget : GetParts<TickableWidget>()) widget->Tick(delta);
 }
 
+void BattleHUDPanel::CoveredAreas(std::vector<Rect>& areas) const {
+  for (const auto& rect : _keepClear) {
+    if (rect && Canvas::IsShown(rect->Owner())) areas.push_back(rect->WorldBounds());
+  }
+}
+
 void BattleHUDPanel::EndTurn() { GetBattleView()->PlayerTurnEnd(); }
 
 void BattleHUDPanel::OnMenu() { Origin()->Open<GameMenuPanel>(); }
@@ -50,6 +58,7 @@ void BattleHUDPanel::Describe(Fields& fields) {
   fields("_turnEnd", _turnEnd);
   fields("_exitButton", _exitButton);
   fields("_group", _group);
+  fields("_keepClear", _keepClear);
 }
 
 }  // namespace lk

@@ -10,6 +10,8 @@ class BattleHUDPanel;
 class BattleView;
 class CanvasGroup;
 class CreatureModel;
+class UIRect;
+struct Rect;
 
 struct BattleHUDData : APanelData {
   Ref<BattleView> Battle;
@@ -38,6 +40,9 @@ class BattleHUDPanel final : public PanelWithData<BattleHUDData>, public IMonoOr
   void PlayerTurnBegin(CreatureModel& model);
   void PlayerTurnEnd();
 
+  /// Adds the world boxes of the controls that nothing of the battle may cover, of those that show.
+  void CoveredAreas(std::vector<Rect>& areas) const;
+
   bool IsCloseByEscape() const override { return false; }
   void Tick(float delta) override;
   void Describe(Fields& fields) override;
@@ -54,6 +59,7 @@ class BattleHUDPanel final : public PanelWithData<BattleHUDData>, public IMonoOr
   Ref<DecorationButton> _turnEnd;
   Ref<DecorationButton> _exitButton;
   Ref<CanvasGroup> _group;
+  std::vector<Ref<UIRect>> _keepClear;
 };
 
 }  // namespace lk

@@ -7,26 +7,50 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/View/CreatureView.h"
 
 namespace lk {
 
-void CreatureTooltip::Show(Ref<Collider> body, std::string_view nameText, std::string_view descText) {
-  Disable();
+void CreatureTooltip::Show(Ref<Collider> body, std::string_view nameText, std::string_view descText,
+                           Ref<const CreatureView> view) {
+  const bool isShown = IsShownFor(body);
+  if (!isShown) Disable();
   _current = body;
+  _view = view;
   _nameField->SetText(nameText);
   _intention->SetText(descText);
   UIRect::Of(Owner()).RebuildLayout();
-  Reposition(*body);
-  _tween = Tweens::Fade(_canvasGroup, 1, _duration).SetDelay(_delay);
+  Reposition(view->TooltipArea(*body));
+  if (!isShown) _tween = Tweens::Fade(_canvasGroup, 1, _duration).SetDelay(_delay);
 }
 
-void CreatureTooltip::Reposition(const Collider& body) {
+void CreatureTooltip::OnLateFrame(float /*delta*/) {
+  if (_current && _view) Reposition(_view->TooltipArea(*_current));
+}
+
+void CreatureTooltip::Reposition(const Rect& described) {
   UIRect& box = UIRect::Of(Owner());
-  const Rect bounds = body.Bounds();
+  const CameraView view = Camera::MainView();
   const Vec2 screen = box.ParentArea().Size();
-  const Vec2 point = Camera::MainView().WorldToViewport({bounds.Center().x, bounds.min.y + _offset}) * screen;
-  const float margin = box.Width() / 2;
-  box.SetAnchoredPosition({std::max(margin, std::min(point.x, screen.x - margin)), point.y});
+  const Vec2 unitsPerWorld = screen / view.World.Size();
+  const Vec2 point = view.WorldToViewport({described.Center().x, described.max.y}) * screen;
+  box.SetAnchoredPosition(point);
+  const Rect placed = box.WorldBounds();
+  Vec2 shift{described.Center().x - placed.Center().x, described.max.y + _offset - placed.min.y};
+  // What it explains is kept clear too, so that without room above the box goes beside it rather than over it; and so
+  // are the other creatures' signs and words.
+  auto avoid = ScreenFit::HudAreas(*Origin());
+  avoid.push_back(described);
+  if (_view && _view->Origin()) {
+    for (const auto& other : _view->Origin()->GetParts<CreatureView>()) {
+      if (other != _view) other->AddOverlays(avoid);
+    }
+  }
+  shift += ScreenFit::Shift(ScreenFit::Moved(placed, shift), ScreenFit::Screen(), avoid);
+  box.SetAnchoredPosition(point + shift * unitsPerWorld);
 }
 
 void CreatureTooltip::Hide(Ref<Collider> body) {
@@ -35,6 +59,7 @@ void CreatureTooltip::Hide(Ref<Collider> body) {
 
 void CreatureTooltip::Disable() {
   _current = nullptr;
+  _view = nullptr;
   _tween.Kill();
   _canvasGroup->SetAlpha(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Tweens/Tween.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
 
@@ -7,13 +8,19 @@ namespace lk {
 
 class CanvasGroup;
 class Collider;
+class CreatureView;
 class Label;
 class UIRoot;
 
 /// The box that explains an enemy's intention or a buff icon. It belongs to the body that asked for it last.
+///
+/// It stands above what it explains on the creature's view, or failing room there beside it: always on the screen,
+/// never over the HUD's controls, and following the creature while it moves or speaks.
 class CreatureTooltip final : public AMonoPart<UIRoot> {
  public:
-  void Show(Ref<Collider> body, std::string_view nameText, std::string_view descText);
+  /// Shown again for its owner, it takes the new texts where it is, without fading in anew.
+  void Show(Ref<Collider> body, std::string_view nameText, std::string_view descText, Ref<const CreatureView> view);
+  bool IsShownFor(const Ref<Collider>& body) const { return _current && _current == body; }
   /// Does nothing for a former owner.
   void Hide(Ref<Collider> body);
   void Describe(Fields& fields) override;
@@ -22,9 +29,10 @@ class CreatureTooltip final : public AMonoPart<UIRoot> {
   void Disable() override;
 
  private:
-  void Reposition(const Collider& body);
+  void OnLateFrame(float delta) override;
+  void Reposition(const Rect& described);
 
-  /// World units above the body's lower edge.
+  /// World units between the box and what it explains.
   float _offset = 0.5F;
   Ref<CanvasGroup> _canvasGroup;
   Ref<Label> _nameField;
@@ -34,6 +42,7 @@ class CreatureTooltip final : public AMonoPart<UIRoot> {
 
   Tween _tween;
   Ref<Collider> _current;
+  Ref<const CreatureView> _view;
 };
 
 }  // namespace lk

@@ -12,10 +12,13 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CreatureTooltip.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Nodes/CreatureNodes.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleStateManager.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/CreatureWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/SpeechWidget.h"
 
 namespace lk {
 
@@ -91,10 +94,44 @@ void CreatureView::SetSelectionState(SelectionState state) { _selection->SetColo
 void CreatureView::UpdateIntention(std::optional<IntentionInfo> intention) {
   _data.Intention = std::move(intention);
   if (const auto widget = GetPart<IntentionWidget>()) widget->SetWidget(_data.Intention);
+  // An info box open over the creature explains the new intention at once, or goes with the old one.
+  const auto ui = GetPartUpwards<UIRoot>();
+  if (!ui || !ui->GetPart<CreatureTooltip>()->IsShownFor(_body)) return;
+  if (_data.Intention) {
+    Origin()->StateManager().OnCreatureEnter(*this);
+  } else {
+    HideTooltip(_body);
+  }
 }
 
 void CreatureView::ShowTooltip(Ref<Collider> body, std::string_view nameKey, std::string_view description) const {
-  GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Show(body, LocShortcuts::GetLoc(this, nameKey), description);
+  GetPartUpwards<UIRoot>()->GetPart<CreatureTooltip>()->Show(body, LocShortcuts::GetLoc(this, nameKey), description,
+                                                             this);
+}
+
+Rect CreatureView::TooltipArea(const Collider& body) const {
+  // The box of the creature leaves in sight the sign that it explains and what it says, and that of an icon the
+  // health bar above the icon.
+  Rect area = body.Bounds();
+  const auto add = [&](const auto& widget) {
+    if (widget && widget->Owner().IsActiveInScene())
+      area = ScreenFit::Union(area, ScreenFit::DrawnBounds(widget->Owner()));
+  };
+  if (&body == _body.Get()) {
+    add(GetPart<IntentionWidget>());
+    add(GetPart<SpeechWidget>());
+  } else {
+    add(GetPart<CreatureWidget>());
+  }
+  return area;
+}
+
+void CreatureView::AddOverlays(std::vector<Rect>& areas) const {
+  const auto add = [&](const auto& widget) {
+    if (widget && widget->Owner().IsActiveInScene()) areas.push_back(ScreenFit::DrawnBounds(widget->Owner()));
+  };
+  add(GetPart<IntentionWidget>());
+  add(GetPart<SpeechWidget>());
 }
 
 void CreatureView::HideTooltip(Ref<Collider> body) const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Rect.h"
 #include "Engine/Core/Vec2.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
 #include "Scripts/Framework/PartSystem/IMonoOrigin.h"
@@ -67,6 +68,10 @@ class CreatureView final : public AMonoPart<BattleView>, public IMonoOrigin<Crea
   /// The creature tooltip, at this view's body or at one of its icons.
   void ShowTooltip(Ref<Collider> body, std::string_view nameKey, std::string_view description) const;
   void HideTooltip(Ref<Collider> body) const;
+  /// What the info box at this view's body or at one of its icons explains, in the world.
+  Rect TooltipArea(const Collider& body) const;
+  /// Adds the world boxes of its sign and its speech bubble, of those that show.
+  void AddOverlays(std::vector<Rect>& areas) const;
 
   void Describe(Fields& fields) override;
 

@@ -4,6 +4,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/CreatureViewSelector.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/CreatureWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/KeepInSight.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/PivotController.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/SpeechWidget.h"
 
@@ -12,7 +13,7 @@ namespace lk {
 namespace {
 
 const KindList<CreatureWidget, BuffsWidgets, BuffWidget, IntentionWidget, SpeechWidget, CreatureViewSelector,
-               PivotController, CreatureIntentionInfoShower>
+               PivotController, CreatureIntentionInfoShower, KeepInSight>
     kKinds;
 
 }  // namespace
