@@ -190,6 +190,7 @@ TEST_F(DialogFlow, AMenuComesBackAndItsDialogsStillReturnToIt) {
 TEST_F(DialogFlow, SavesDuringTheEntranceAndTheExitNeitherLoseNorRepeatTheDialog) {
   Play("talk");
   SaveAndReload();
+  EXPECT_FALSE(IsShown("Mira/View")) << "the yard's characters stay out of sight behind the stage";
   EXPECT_EQ(TextOf("SpeakerName"), "?????");
   Pass("Hello");
   Hear("Which way?");
@@ -197,6 +198,7 @@ TEST_F(DialogFlow, SavesDuringTheEntranceAndTheExitNeitherLoseNorRepeatTheDialog
   Press(Key::Digit4);
   SaveAndReload();
   EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_TRUE(IsShown("Mira/View"));
   EXPECT_EQ(Held("resource.coin"), 51);
 }
 
