@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
@@ -93,6 +95,48 @@ TEST_F(DialogFlow, ALongRussianLinePagesAtEveryFontSizeAndItsAnswersWaitForTheLa
     EXPECT_EQ(read, "Юля, [x]! " + words + "Юля");
     EXPECT_FALSE(IsShown("NextPage"));
     Click("Да");
+    WaitUntilClosed();
+  }
+}
+
+TEST_F(DialogFlow, ANewFontSizeKeepsThePageOfTheWordsBeingRead) {
+  constexpr int kWords = 240;
+  std::string line;
+  for (int i = 1; i <= kWords; ++i) line += Format("тропа{} ", i);
+  MountFiles({{"numbered", "!DialogSettings {_firstBranch: {_phrases: [{_speaker: mira, _text: '" + line + "'}]}}"}});
+  const auto number = [](const std::string& word) { return std::stoi(word.substr(std::string("тропа").size())); };
+  const auto shownNumbers = [&] {
+    std::vector<int> numbers;
+    std::istringstream page(Get<Label>("DialogPanel/Line").Layout().PlainText());
+    for (std::string word; page >> word;) numbers.push_back(number(word));
+    return numbers;
+  };
+
+  for (const auto& [from, to] : {std::pair{26, 44}, std::pair{44, 26}}) {
+    SCOPED_TRACE(Format("{} to {}", from, to));
+    App()->Settings()->SetFontSize(from);
+    Play("numbered");
+    for (int turn = 0; turn < 2; ++turn) {
+      Seconds(1);
+      Press(Key::Space);
+    }
+    Seconds(1);
+    ASSERT_TRUE(IsShown("NextPage")) << "a middle page";
+    const int firstShown = shownNumbers().front();
+
+    App()->Settings()->SetFontSize(to);
+    Seconds(1);
+    std::vector<int> read = shownNumbers();
+    EXPECT_THAT(read, testing::Contains(firstShown));
+    Screenshot(Format("dialog.font_{}_to_{}", from, to));
+    while (IsShown("NextPage")) {
+      Press(Key::Space);
+      Seconds(1);
+      std::ranges::copy(shownNumbers(), std::back_inserter(read));
+    }
+    EXPECT_EQ(read.back(), kWords);
+    EXPECT_EQ(read.back() - read.front() + 1, std::ssize(read)) << "no word is skipped";
+    Press(Key::Space);
     WaitUntilClosed();
   }
 }

@@ -19,7 +19,7 @@
 namespace lk {
 namespace {
 
-constexpr int kLastPage = std::numeric_limits<int>::max();
+constexpr int kPastTheEnd = std::numeric_limits<int>::max();
 
 /// Bytes beyond ASCII count as letters, so a placeholder may be written in any alphabet.
 bool IsWordByte(unsigned char byte) { return byte >= 0x80 || byte == '_' || std::isalnum(byte) != 0; }
@@ -65,7 +65,7 @@ void DialogTextField::ShowText(std::string textKey) {
   Owner().SetActive(!_currentKey.empty());
   if (_currentKey.empty()) return Clear();
   _fullText = GetText(_currentKey);
-  _textShower ? ShowPage(0) : RecalculateParams();
+  _textShower ? ShowPageWith(0) : RecalculateParams();
 }
 
 void DialogTextField::Clear() {
@@ -98,17 +98,19 @@ void DialogTextField::RecalculateParams() {
   const Ref<GameSettings> settings = Origin()->Origin()->Settings();
   _textField->SetFontSize(static_cast<float>(settings->FontSize()));
   _background->SetAlpha(static_cast<float>(settings->FontAlpha()) / 100);
-  // The line on screen stays at the page the player has turned to; one read to its end stays on its last page
-  // however the new size pages it, since that is where its answers wait.
-  const int page = !_textShower ? 0 : _textShower->IsLastPage() ? kLastPage : _textShower->PageNum();
+  // However the new size pages the line on screen, the words that the player was reading stay on screen. One read to
+  // its end stays on its last page, since that is where its answers wait.
+  const int reading = !_textShower || !HasText()  ? 0
+                      : _textShower->IsLastPage() ? kPastTheEnd
+                                                  : _textCash[_textShower->PageNum()].FirstCharacter();
   _textShower = std::make_unique<MobileShow>(_textField, _textCash, _nextPageMark, settings->SymbolsPerSecond());
-  if (HasText()) ShowPage(page);
+  if (HasText()) ShowPageWith(reading);
 }
 
-void DialogTextField::ShowPage(int page) {
+void DialogTextField::ShowPageWith(int character) {
   _textField->SetText(_fullText);
   _textCash.Update(_textField->Layout());
-  _textShower->ShowPage(std::min(page, _textCash.PageCount() - 1));
+  _textShower->ShowPage(_textCash.PageOf(character));
 }
 
 void DialogTextField::Describe(Fields& fields) {

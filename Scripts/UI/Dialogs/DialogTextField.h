@@ -48,8 +48,8 @@ class DialogTextField final : public AMonoPart<UIRoot>, public IUpdatable {
  private:
   bool HasText() const { return !_fullText.empty(); }
   void RecalculateParams();
-  /// Lays the whole line out and reveals one of its pages, the last one at most.
-  void ShowPage(int page);
+  /// Lays the whole line out and reveals the page that holds the character, or the last one.
+  void ShowPageWith(int character);
 
   Ref<Label> _textField;
   Ref<Image> _background;
