@@ -141,6 +141,30 @@ TEST_F(DialogFlow, ANewFontSizeKeepsThePageOfTheWordsBeingRead) {
   }
 }
 
+TEST_F(DialogFlow, ANewLanguageShowsAtOnceInTheLineTheNameAndTheAnswers) {
+  MountFiles({{"asked",
+               "!DialogSettings {_speakers: [mira], _firstBranch: {_phrases: [{_speaker: mira, _text: arrival_1, "
+               "_options: [Answers], _answers: [{_text: arrival_2}, {_text: arrival_3}]}]}}"}});
+  Do("!OpenCharacterName {_settings: mira}");
+  Play("asked");
+  Hear(Loc("arrival_1"));
+  for (const char* language : {"russian", "english"}) {
+    SetLanguage(language);
+    EXPECT_EQ(Line(), Loc("arrival_1")) << language;
+    EXPECT_EQ(TextOf("SpeakerName"), Loc("character_mira")) << language;
+    EXPECT_EQ(Answers(), Texts({Loc("arrival_2"), Loc("arrival_3")})) << language;
+    Seconds(1);
+    Screenshot(Format("dialog.language.{}", language));
+  }
+  Press(Key::Digit1);
+  WaitUntilClosed();
+
+  TalkTo("npc");
+  Hear("Yes?");
+  SetLanguage("russian");
+  EXPECT_EQ(Answers().back(), Loc("dialog_quit"));
+}
+
 TEST_F(DialogFlow, ATypedNameShowsAsTypedInTheLineOnThePlateAndInTheHistory) {
   MountFiles(
       {{"named",

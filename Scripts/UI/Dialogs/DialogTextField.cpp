@@ -52,12 +52,16 @@ std::string DialogTextField::ReplaceSpecial(std::string_view text, const GameCor
 void DialogTextField::SubscribeLogic() {
   UpdateCore::Add(this);
   RecalculateParams();
-  Origin()->Origin()->Settings()->OnValueChangedEvent.Add(this, &DialogTextField::RecalculateParams);
+  const Ref<GameSettings> settings = Origin()->Origin()->Settings();
+  settings->OnValueChangedEvent.Add(this, &DialogTextField::RecalculateParams);
+  settings->OnLocChangedEvent.Add(this, &DialogTextField::OnLanguageChanged);
 }
 
 void DialogTextField::UnsubscribeLogic() {
   UpdateCore::Remove(this);
-  Origin()->Origin()->Settings()->OnValueChangedEvent.Remove(this, &DialogTextField::RecalculateParams);
+  const Ref<GameSettings> settings = Origin()->Origin()->Settings();
+  settings->OnValueChangedEvent.Remove(this, &DialogTextField::RecalculateParams);
+  settings->OnLocChangedEvent.Remove(this, &DialogTextField::OnLanguageChanged);
 }
 
 void DialogTextField::ShowText(std::string textKey) {
@@ -105,6 +109,17 @@ void DialogTextField::RecalculateParams() {
                                                   : _textCash[_textShower->PageNum()].FirstCharacter();
   _textShower = std::make_unique<MobileShow>(_textField, _textCash, _nextPageMark, settings->SymbolsPerSecond());
   if (HasText()) ShowPageWith(reading);
+}
+
+void DialogTextField::OnLanguageChanged() {
+  if (!HasText()) return;
+  // Pages of another language hold other words, so the line starts again, unless its answers wait on its last page.
+  // A page that had been revealed is not faded in again: the player's next click goes on.
+  const int reading = _textShower->IsLastPage() ? kPastTheEnd : 0;
+  const bool wasShown = _textShower->IsPageShown();
+  _fullText = GetText(_currentKey);
+  ShowPageWith(reading);
+  if (wasShown) _textShower->OnClick();
 }
 
 void DialogTextField::ShowPageWith(int character) {

@@ -48,6 +48,7 @@ class DialogTextField final : public AMonoPart<UIRoot>, public IUpdatable {
  private:
   bool HasText() const { return !_fullText.empty(); }
   void RecalculateParams();
+  void OnLanguageChanged();
   /// Lays the whole line out and reveals the page that holds the character, or the last one.
   void ShowPageWith(int character);
 
