@@ -226,6 +226,9 @@ TEST_F(Locations, TheJournalShowsOpenTasksFirstAndWhatPeopleRemember) {
   Stories()->CompleteTask(Asset<StoryTask>("task.arrive"));
   Stories()->StartTask(Asset<StoryTask>("task.rest"));
   EXPECT_TRUE(Get<Image>("OpenJournal/News").IsComponentEnabled());
+  QuickSave();
+  QuickLoad();
+  EXPECT_TRUE(Get<Image>("OpenJournal/News").IsComponentEnabled()) << "the news outlive a load";
   const Asset<CharacterSettings> mira("mira");
   const CharsCore::RememberItem& memory = mira->InnerConflict()->Increase().at(0);
   const Ref<CharacterState> state = Game()->GetPart<CharactersCore>()->AddCharacter(mira);
@@ -250,6 +253,14 @@ TEST_F(Locations, TheJournalShowsOpenTasksFirstAndWhatPeopleRemember) {
     Click("JournalPanel/Close");
     WaitUntilGone("JournalPanel/Book");
   }
+
+  Click("OpenJournal");
+  WaitForPanel<JournalPanel>();
+  Click("JournalPanel/Close");
+  WaitUntilGone("JournalPanel/Book");
+  QuickSave();
+  QuickLoad();
+  EXPECT_FALSE(Get<Image>("OpenJournal/News").IsComponentEnabled()) << "nor does the reading of them";
 }
 
 }  // namespace
