@@ -124,7 +124,12 @@ TEST_F(DialogFlow, ANewFontSizeKeepsThePageOfTheWordsBeingRead) {
     ASSERT_TRUE(IsShown("NextPage")) << "a middle page";
     const int firstShown = shownNumbers().front();
 
-    App()->Settings()->SetFontSize(to);
+    // As the settings' slider passes every size on its way.
+    for (int size = from; size != to;) {
+      size += to > from ? 1 : -1;
+      App()->Settings()->SetFontSize(size);
+      Frames();
+    }
     Seconds(1);
     std::vector<int> read = shownNumbers();
     EXPECT_THAT(read, testing::Contains(firstShown));

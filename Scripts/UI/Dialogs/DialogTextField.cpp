@@ -69,7 +69,9 @@ void DialogTextField::ShowText(std::string textKey) {
   Owner().SetActive(!_currentKey.empty());
   if (_currentKey.empty()) return Clear();
   _fullText = GetText(_currentKey);
+  _turnedTo = 0;
   _textShower ? ShowPageWith(0) : RecalculateParams();
+  RememberTurn();
 }
 
 void DialogTextField::Clear() {
@@ -79,7 +81,10 @@ void DialogTextField::Clear() {
 }
 
 void DialogTextField::OnClick() {
-  if (HasText()) _textShower->OnClick();
+  if (!HasText()) return;
+  const int page = _textShower->PageNum();
+  _textShower->OnClick();
+  if (_textShower->PageNum() != page || _textShower->IsLastPage()) RememberTurn();
 }
 
 Color DialogTextField::TextColor() const { return _textField->GetColor(); }
@@ -102,24 +107,24 @@ void DialogTextField::RecalculateParams() {
   const Ref<GameSettings> settings = Origin()->Origin()->Settings();
   _textField->SetFontSize(static_cast<float>(settings->FontSize()));
   _background->SetAlpha(static_cast<float>(settings->FontAlpha()) / 100);
-  // However the new size pages the line on screen, the words that the player was reading stay on screen. One read to
-  // its end stays on its last page, since that is where its answers wait.
-  const int reading = !_textShower || !HasText()  ? 0
-                      : _textShower->IsLastPage() ? kPastTheEnd
-                                                  : _textCash[_textShower->PageNum()].FirstCharacter();
   _textShower = std::make_unique<MobileShow>(_textField, _textCash, _nextPageMark, settings->SymbolsPerSecond());
-  if (HasText()) ShowPageWith(reading);
+  if (HasText()) ShowPageWith(_turnedTo);
 }
 
 void DialogTextField::OnLanguageChanged() {
   if (!HasText()) return;
   // Pages of another language hold other words, so the line starts again, unless its answers wait on its last page.
   // A page that had been revealed is not faded in again: the player's next click goes on.
-  const int reading = _textShower->IsLastPage() ? kPastTheEnd : 0;
+  if (_turnedTo != kPastTheEnd) _turnedTo = 0;
   const bool wasShown = _textShower->IsPageShown();
   _fullText = GetText(_currentKey);
-  ShowPageWith(reading);
+  ShowPageWith(_turnedTo);
   if (wasShown) _textShower->OnClick();
+  RememberTurn();
+}
+
+void DialogTextField::RememberTurn() {
+  _turnedTo = _textShower->IsLastPage() ? kPastTheEnd : _textCash[_textShower->PageNum()].FirstCharacter();
 }
 
 void DialogTextField::ShowPageWith(int character) {
