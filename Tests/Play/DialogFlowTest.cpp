@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
@@ -97,6 +99,77 @@ TEST_F(DialogFlow, ALongRussianLinePagesAtEveryFontSizeAndItsAnswersWaitForTheLa
   }
 }
 
+TEST_F(DialogFlow, ANewFontSizeKeepsThePageOfTheWordsBeingRead) {
+  constexpr int kWords = 240;
+  std::string line;
+  for (int i = 1; i <= kWords; ++i) line += Format("тропа{} ", i);
+  MountFiles({{"numbered", "!DialogSettings {_firstBranch: {_phrases: [{_speaker: mira, _text: '" + line + "'}]}}"}});
+  const auto number = [](const std::string& word) { return std::stoi(word.substr(std::string("тропа").size())); };
+  const auto shownNumbers = [&] {
+    std::vector<int> numbers;
+    std::istringstream page(Get<Label>("DialogPanel/Line").Layout().PlainText());
+    for (std::string word; page >> word;) numbers.push_back(number(word));
+    return numbers;
+  };
+
+  for (const auto& [from, to] : {std::pair{26, 44}, std::pair{44, 26}}) {
+    SCOPED_TRACE(Format("{} to {}", from, to));
+    App()->Settings()->SetFontSize(from);
+    Play("numbered");
+    for (int turn = 0; turn < 2; ++turn) {
+      Seconds(1);
+      Press(Key::Space);
+    }
+    Seconds(1);
+    ASSERT_TRUE(IsShown("NextPage")) << "a middle page";
+    const int firstShown = shownNumbers().front();
+
+    // As the settings' slider passes every size on its way.
+    for (int size = from; size != to;) {
+      size += to > from ? 1 : -1;
+      App()->Settings()->SetFontSize(size);
+      Frames();
+    }
+    Seconds(1);
+    std::vector<int> read = shownNumbers();
+    EXPECT_THAT(read, testing::Contains(firstShown));
+    Screenshot(Format("dialog.font_{}_to_{}", from, to));
+    while (IsShown("NextPage")) {
+      Press(Key::Space);
+      Seconds(1);
+      std::ranges::copy(shownNumbers(), std::back_inserter(read));
+    }
+    EXPECT_EQ(read.back(), kWords);
+    EXPECT_EQ(read.back() - read.front() + 1, std::ssize(read)) << "no word is skipped";
+    Press(Key::Space);
+    WaitUntilClosed();
+  }
+}
+
+TEST_F(DialogFlow, ANewLanguageShowsAtOnceInTheLineTheNameAndTheAnswers) {
+  MountFiles({{"asked",
+               "!DialogSettings {_speakers: [mira], _firstBranch: {_phrases: [{_speaker: mira, _text: arrival_1, "
+               "_options: [Answers], _answers: [{_text: arrival_2}, {_text: arrival_3}]}]}}"}});
+  Do("!OpenCharacterName {_settings: mira}");
+  Play("asked");
+  Hear(Loc("arrival_1"));
+  for (const char* language : {"russian", "english"}) {
+    SetLanguage(language);
+    EXPECT_EQ(Line(), Loc("arrival_1")) << language;
+    EXPECT_EQ(TextOf("SpeakerName"), Loc("character_mira")) << language;
+    EXPECT_EQ(Answers(), Texts({Loc("arrival_2"), Loc("arrival_3")})) << language;
+    Seconds(1);
+    Screenshot(Format("dialog.language.{}", language));
+  }
+  Press(Key::Digit1);
+  WaitUntilClosed();
+
+  TalkTo("npc");
+  Hear("Yes?");
+  SetLanguage("russian");
+  EXPECT_EQ(Answers().back(), Loc("dialog_quit"));
+}
+
 TEST_F(DialogFlow, ATypedNameShowsAsTypedInTheLineOnThePlateAndInTheHistory) {
   MountFiles(
       {{"named",
@@ -190,6 +263,7 @@ TEST_F(DialogFlow, AMenuComesBackAndItsDialogsStillReturnToIt) {
 TEST_F(DialogFlow, SavesDuringTheEntranceAndTheExitNeitherLoseNorRepeatTheDialog) {
   Play("talk");
   SaveAndReload();
+  EXPECT_FALSE(IsShown("Mira/View")) << "the yard's characters stay out of sight behind the stage";
   EXPECT_EQ(TextOf("SpeakerName"), "?????");
   Pass("Hello");
   Hear("Which way?");
@@ -197,6 +271,7 @@ TEST_F(DialogFlow, SavesDuringTheEntranceAndTheExitNeitherLoseNorRepeatTheDialog
   Press(Key::Digit4);
   SaveAndReload();
   EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_TRUE(IsShown("Mira/View"));
   EXPECT_EQ(Held("resource.coin"), 51);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Serialization/Serializer.h"
@@ -207,6 +208,34 @@ TEST_F(Locations, TheCancelKeyStepsBackInTheVaultBeforeItOpensTheMenu) {
   EXPECT_FALSE(CanClick("MainHUD/Build"));
 }
 
+TEST_F(Locations, ALookIntoARoomStaysInsideTheVaultAndComesBackToItOnSlowFramesToo) {
+  Launch("vault");
+  Settle();
+  Build("building_archive", "EastSlot");
+  Build("building_oil_press", "WestSlot");
+  const Ref<CameraController> camera = App()->GetPart<CameraController>();
+  const auto view = [&] { return camera->GetCamera()->View().World; };
+  const Rect whole = view();
+  const auto expectNear = [](Rect a, Rect b, const char* what) {
+    for (const auto [x, y] : {std::pair{a.min.x, b.min.x}, {a.min.y, b.min.y}, {a.max.x, b.max.x}, {a.max.y, b.max.y}})
+      EXPECT_NEAR(x, y, 1e-3F) << what;
+  };
+  for (const std::string room : {"Archive", "OilPress"}) {
+    SCOPED_TRACE(room);
+    Click(room + "/Look");
+    Seconds(1);
+    const Rect closeUp = view();
+    EXPECT_LT(closeUp.Width(), whole.Width() * 0.6F);
+    expectNear(closeUp.Intersection(whole), closeUp, "the close-up shows nothing past the vault's edge");
+    Screenshot("world.vault.close_up." + room);
+
+    Click("LeaveRoom");
+    // The frames of a slow machine overshoot the end of the move.
+    for (int frame = 0; frame < 3; ++frame) camera->Tick(0.2F);
+    expectNear(view(), whole, "back to the whole vault");
+  }
+}
+
 TEST_F(Locations, ADamagedRecordLeavesOnlyItsOwnObjectAsAuthored) {
   Launch("vault");
   Settle();
@@ -226,6 +255,9 @@ TEST_F(Locations, TheJournalShowsOpenTasksFirstAndWhatPeopleRemember) {
   Stories()->CompleteTask(Asset<StoryTask>("task.arrive"));
   Stories()->StartTask(Asset<StoryTask>("task.rest"));
   EXPECT_TRUE(Get<Image>("OpenJournal/News").IsComponentEnabled());
+  QuickSave();
+  QuickLoad();
+  EXPECT_TRUE(Get<Image>("OpenJournal/News").IsComponentEnabled()) << "the news outlive a load";
   const Asset<CharacterSettings> mira("mira");
   const CharsCore::RememberItem& memory = mira->InnerConflict()->Increase().at(0);
   const Ref<CharacterState> state = Game()->GetPart<CharactersCore>()->AddCharacter(mira);
@@ -250,6 +282,14 @@ TEST_F(Locations, TheJournalShowsOpenTasksFirstAndWhatPeopleRemember) {
     Click("JournalPanel/Close");
     WaitUntilGone("JournalPanel/Book");
   }
+
+  Click("OpenJournal");
+  WaitForPanel<JournalPanel>();
+  Click("JournalPanel/Close");
+  WaitUntilGone("JournalPanel/Book");
+  QuickSave();
+  QuickLoad();
+  EXPECT_FALSE(Get<Image>("OpenJournal/News").IsComponentEnabled()) << "nor does the reading of them";
 }
 
 }  // namespace

@@ -28,17 +28,21 @@ void CameraController::SetState(CameraState state) {
 
 void CameraController::SetCameraTarget(Ref<SceneObject> target) {
   _cameraTarget = target;
+  _frame.reset();
   target ? UpdateCore::Add(this) : UpdateCore::Remove(this);
 }
 
 void CameraController::SetSizeSmoothed(float size) {
   const EaseFunc ease = EaseUtility::GetFunc(_zoomEasing);
   _smoothingZoom.emplace(OrthoSize(), size, _changeTargetDuration, ease);
-  if (_cameraTarget) _smoothingPosition.emplace(Position(), _cameraTarget->Position(), _changeTargetDuration, ease);
+  if (_cameraTarget) {
+    _smoothingPosition.emplace(Position(), Framed(_cameraTarget->Position(), size), _changeTargetDuration, ease);
+  }
 }
 
-void CameraController::SetVaultTarget(Ref<SceneObject> point, float size) {
+void CameraController::SetVaultTarget(Ref<SceneObject> point, float size, std::optional<Rect> frame) {
   SetCameraTarget(point);
+  _frame = frame;
   SetSizeSmoothed(size);
 }
 
@@ -64,6 +68,17 @@ void CameraController::Tick(float delta) {
 void CameraController::SetRaycasterVotes(int votes) {
   _enabledCount = votes;
   _raycaster->SetComponentEnabled(IsRaycasterActive());
+}
+
+Vec2 CameraController::Framed(Vec2 centre, float size) const {
+  if (!_frame) return centre;
+  const Vec2 half{size * Camera::kAspect, size};
+  // A view larger than the frame keeps to the frame's middle.
+  const auto keep = [](float value, float low, float high) {
+    return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+  };
+  return {keep(centre.x, _frame->min.x + half.x, _frame->max.x - half.x),
+          keep(centre.y, _frame->min.y + half.y, _frame->max.y - half.y)};
 }
 
 void CameraController::Show(const State& state) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Cores/Updatable/IUpdatable.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
@@ -35,7 +36,8 @@ class CameraController final : public AMonoPart<MainCore>, public IUpdatable {
   void SetCameraTarget(Ref<SceneObject> target);
   /// Eases the size, and the position onto where the target is now.
   void SetSizeSmoothed(float size);
-  void SetVaultTarget(Ref<SceneObject> point, float size);
+  /// With a frame, the view it eases to is the one nearest the point that stays inside the frame.
+  void SetVaultTarget(Ref<SceneObject> point, float size, std::optional<Rect> frame = std::nullopt);
   /// Drops the target and returns at once to the current state's view.
   void ResetLookTarget();
 
@@ -61,6 +63,7 @@ class CameraController final : public AMonoPart<MainCore>, public IUpdatable {
   };
 
   void SetRaycasterVotes(int votes);
+  Vec2 Framed(Vec2 centre, float size) const;
   void Show(const State& state);
 
   Ref<Camera> _camera;
@@ -72,6 +75,7 @@ class CameraController final : public AMonoPart<MainCore>, public IUpdatable {
 
   int _enabledCount = 1;
   Ref<SceneObject> _cameraTarget;
+  std::optional<Rect> _frame;
   State* _state = nullptr;
   CameraState _currentState = CameraState::Locations;
   std::optional<FloatEaseTimer> _smoothingZoom;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Engine/Core/Color.h"
 #include "Engine/Tweens/Curve.h"
 #include "Scripts/Framework/Timers/EaseUtility.h"
@@ -54,9 +56,11 @@ class EaseTimer final : public LerpTimer<T> {
   EaseTimer(T begin, T target, float duration, EaseFunc easeFunc)
       : LerpTimer<T>(begin, target, duration), _easeFunc(easeFunc) {}
 
-  float EaseTime() const { return _easeFunc(this->Time()); }
+  /// Eases only the way between the ends: past them most eases turn back, and a frame that overshoots the duration
+  /// would leave the value short of its target.
+  float EaseTime() const { return _easeFunc(std::clamp(this->Time(), 0.0F, 1.0F)); }
   T Value() const override { return Lerp(this->Begin(), this->Target(), EaseTime()); }
-  T UnclampedValue() const { return LerpUnclamped(this->Begin(), this->Target(), EaseTime()); }
+  T UnclampedValue() const { return LerpUnclamped(this->Begin(), this->Target(), _easeFunc(this->Time())); }
 
  private:
   EaseFunc _easeFunc = EaseUtility::Line;

@@ -3,21 +3,29 @@
 #include "Scripts/Cores/Game/SessionContracts.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
 #include "Scripts/GameSystems/StorySystem/StoryState.h"
+#include "Scripts/GameSystems/StorySystem/UpdateJournalMessage.h"
 
 namespace lk {
 
 class MainCore;
 
 /// The stories and tasks of the running game. Changes are announced with UpdateJournalMessage; one that cannot be made
-/// is refused with a warning.
-class StoryCore final : public AMonoPart<GameCore>, public ISavable, public IDayDependenceCore {
+/// is refused with a warning. Whether the journal has news that the player has not opened it for is kept in the save.
+class StoryCore final : public AMonoPart<GameCore>,
+                        public ISavable,
+                        public IDayDependenceCore,
+                        public IMessageHandler<UpdateJournalMessage> {
  public:
   static constexpr const char* kCoreGuid = "StoryCore";
 
   struct Data {
-    void Describe(Fields& fields) { fields("Stories", Stories); }
+    void Describe(Fields& fields) {
+      fields("Stories", Stories);
+      fields("HasJournalNews", HasJournalNews);
+    }
 
     OrderedMap<std::string, std::shared_ptr<StoryState>> Stories;
+    bool HasJournalNews = false;
   };
 
   /// A copy, in the order they began.
@@ -39,6 +47,10 @@ class StoryCore final : public AMonoPart<GameCore>, public ISavable, public IDay
   int GetCompleteDay(std::string_view storyGuid) const;
   StoryStage GetTaskStage(const Asset<StoryTask>& task) const;
 
+  bool HasJournalNews() const { return _data.HasJournalNews; }
+  void OnJournalRead() { _data.HasJournalNews = false; }
+  void OnMessage(UpdateJournalMessage& /*message*/) override { _data.HasJournalNews = true; }
+
   int Today() const;
   /// The text of a task that is temporarily disabled.
   std::string TaskPlaceholder() const;
@@ -50,6 +62,8 @@ class StoryCore final : public AMonoPart<GameCore>, public ISavable, public IDay
   void Describe(Fields& fields) override { fields("_placeholderTaskLoc", _placeholderTaskLoc); }
 
  private:
+  void Enable() override { MessageSystem<UpdateJournalMessage>::AddListener(this); }
+  void Disable() override { MessageSystem<UpdateJournalMessage>::RemoveListener(this); }
   std::shared_ptr<StoryState> StateOf(const Asset<Story>& story) const { return _data.Stories.ValueOr(story.Guid()); }
   std::shared_ptr<StoryState> AddState(const Asset<Story>& story, int day);
   void Complete(StoryState& state);

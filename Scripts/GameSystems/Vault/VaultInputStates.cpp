@@ -86,7 +86,7 @@ Rented<RoomState> RoomState::Get(RoomRoot& room) {
 }
 
 void RoomState::OnEnter(VaultInputManager& manager) {
-  CameraOf(manager)->SetVaultTarget(_room->LookTarget(), _room->CameraSize());
+  CameraOf(manager)->SetVaultTarget(_room->LookTarget(), _room->CameraSize(), manager.Origin()->CameraFrame());
   ShowBackButton(manager, true);
   _room->SetVisibleForeground(false);
 }

@@ -1,5 +1,6 @@
 #include "Scripts/GameSystems/Vault/VaultRoot.h"
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCore.h"
@@ -26,6 +27,10 @@ void VaultRoot::Build(VaultBuildingSlot& slot, const Asset<BuildingSettings>& se
 
 void VaultRoot::SetCameraValue() const {
   GameCoreShortcuts::Camera(Core())->SetVaultTarget(_globalLookTarget, _vaultCameraSize);
+}
+
+Rect VaultRoot::CameraFrame() const {
+  return Rect::FromCenter(_globalLookTarget->Position(), Vec2{Camera::kAspect, 1} * _vaultCameraSize * 2);
 }
 
 void VaultRoot::Enable() {

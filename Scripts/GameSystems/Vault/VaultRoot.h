@@ -23,6 +23,8 @@ class VaultRoot final : public LocationObject, public IMonoOrigin<VaultRoot> {
   void Build(VaultBuildingSlot& slot, const Asset<BuildingSettings>& settings);
   /// Turns the camera on the whole vault.
   void SetCameraValue() const;
+  /// What the camera shows of the whole vault. A closer look stays inside it, as the scene ends there.
+  Rect CameraFrame() const;
 
   void Describe(Fields& fields) override;
 

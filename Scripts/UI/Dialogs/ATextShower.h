@@ -18,6 +18,7 @@ class ATextShower {
   int PageNum() const { return _pageNum; }
   bool IsLastPage() const { return _pageNum + 1 >= _textCash.PageCount(); }
   bool IsDone() const { return IsLastPage() && IsInternalDone(); }
+  bool IsPageShown() const { return IsInternalDone(); }
   /// Puts a page on the label and starts to reveal it.
   void ShowPage(int page);
 

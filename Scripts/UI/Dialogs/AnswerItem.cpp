@@ -9,26 +9,29 @@
 
 namespace lk {
 
-Ref<AnswerItem> AnswerItem::Get(const LocCore& locCore, AnswerData data) {
+Ref<AnswerItem> AnswerItem::Get(LocCore& locCore, AnswerData data) {
   const Ref<AnswerItem> item = MonoPoolExtention::Get(*this);
   item->Fill(locCore, std::move(data));
   return item;
 }
 
-void AnswerItem::Fill(const LocCore& locCore, AnswerData data) {
+void AnswerItem::Fill(LocCore& locCore, AnswerData data) {
   _onClick = std::move(data.OnClick);
   _tooltip->SetTooltipText(locCore.Origin(), std::move(data.Tooltip));
   _newDecoration->Owner().SetActive(data.IsNew);
   _importantMark->Owner().SetActive(data.MarkType == AnswerMarkType::Quest);
   _romanticMark->Owner().SetActive(data.MarkType == AnswerMarkType::Romantic);
   _innerConflictMark->Owner().SetActive(data.MarkType == AnswerMarkType::InnerConflict);
-  _text->SetText(locCore.GetLoc(data.Text));
+  _locCore = locCore;
+  _locCore->Subscribe(_text, data.Text);
   _button->SetInteractable(data.IsInteractable);
 }
 
 void AnswerItem::SetInputIndex(int number) { _inputIndex->SetText(Format("{0}.", number)); }
 
 void AnswerItem::Clear() {
+  if (_locCore) _locCore->Unsubscribe(_text);
+  _locCore = nullptr;
   _tooltip->Clear();
   _button->SetInteractable(true);
   _button->Deselect();

@@ -15,8 +15,9 @@ class MainCoreTooltipRect;
 class AnswerItem final : public PoolableMono {
  public:
   /// Called on the template: rents a copy and fills it.
-  Ref<AnswerItem> Get(const LocCore& locCore, AnswerData data);
-  void Fill(const LocCore& locCore, AnswerData data);
+  Ref<AnswerItem> Get(LocCore& locCore, AnswerData data);
+  /// The text follows the language until the item goes back to the pool.
+  void Fill(LocCore& locCore, AnswerData data);
   /// The number that chooses it.
   void SetInputIndex(int number);
   Ref<DecorationButton> Button() const { return _button; }
@@ -37,6 +38,7 @@ class AnswerItem final : public PoolableMono {
   Ref<Image> _romanticMark;
   Ref<Image> _innerConflictMark;
   Ref<MainCoreTooltipRect> _tooltip;
+  Ref<LocCore> _locCore;
 
   Callback<void()> _onClick;
 };

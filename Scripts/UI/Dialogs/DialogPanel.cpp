@@ -10,6 +10,7 @@
 #include "Scripts/Cores/Input/InputCoreShortcuts.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Cores/Settings/GlobalCacheCore.h"
 #include "Scripts/Dialogs/Phrase.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
@@ -49,6 +50,7 @@ void DialogPanel::OnActivated() {
   SetNpcsVisible(false);
   if (!std::exchange(_isOpen, true)) {
     _text->SubscribeLogic();
+    Origin()->Origin()->Settings()->OnLocChangedEvent.Add(this, &DialogPanel::OnLanguageChanged);
     SetWorldActive(false);
   }
   CloseOnFailure(Data()->SaveState ? Restore() : Start()).Forget();
@@ -71,6 +73,7 @@ void DialogPanel::OnDeactivated() {
   SetWorldActive(true);
   SetNpcsVisible(true);
   _text->UnsubscribeLogic();
+  Origin()->Origin()->Settings()->OnLocChangedEvent.Remove(this, &DialogPanel::OnLanguageChanged);
 }
 
 void DialogPanel::SetWorldActive(bool isActive) {
@@ -144,6 +147,8 @@ void DialogPanel::OnNextInput() {
     NextPhase();
   }
 }
+
+void DialogPanel::OnLanguageChanged() { SetSpeakerName(nullptr); }
 
 void DialogPanel::OnHideText() { _contentCanvas->SetComponentEnabled(false); }
 

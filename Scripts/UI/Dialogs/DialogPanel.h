@@ -58,6 +58,7 @@ class DialogPanel final : public PanelWithData<DialogPanelData>, public ISavable
   void OnNextClick(const PointerEvent& event);
   void OnNextInput();
   void OnHideText();
+  void OnLanguageChanged();
   void CopyAssetName() const;
 
   // The way through a dialog: DialogPanelFlow.cpp.

@@ -34,6 +34,8 @@ Task<> DialogPanel::Restore() {
   const CancellationToken flow = _flow.Restart();
   // Until the session runs, the panel would take itself for a replay and give away every name.
   co_await WaitUntil([this] { return !IsMemory(); }, flow);
+  // The location has only now been enabled, which shows its characters behind the stage.
+  SetNpcsVisible(false);
   if (!co_await TryLoadState(Data()->SaveState)) Close();
 }
 

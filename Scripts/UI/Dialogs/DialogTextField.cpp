@@ -19,7 +19,7 @@
 namespace lk {
 namespace {
 
-constexpr int kLastPage = std::numeric_limits<int>::max();
+constexpr int kPastTheEnd = std::numeric_limits<int>::max();
 
 /// Bytes beyond ASCII count as letters, so a placeholder may be written in any alphabet.
 bool IsWordByte(unsigned char byte) { return byte >= 0x80 || byte == '_' || std::isalnum(byte) != 0; }
@@ -52,12 +52,16 @@ std::string DialogTextField::ReplaceSpecial(std::string_view text, const GameCor
 void DialogTextField::SubscribeLogic() {
   UpdateCore::Add(this);
   RecalculateParams();
-  Origin()->Origin()->Settings()->OnValueChangedEvent.Add(this, &DialogTextField::RecalculateParams);
+  const Ref<GameSettings> settings = Origin()->Origin()->Settings();
+  settings->OnValueChangedEvent.Add(this, &DialogTextField::RecalculateParams);
+  settings->OnLocChangedEvent.Add(this, &DialogTextField::OnLanguageChanged);
 }
 
 void DialogTextField::UnsubscribeLogic() {
   UpdateCore::Remove(this);
-  Origin()->Origin()->Settings()->OnValueChangedEvent.Remove(this, &DialogTextField::RecalculateParams);
+  const Ref<GameSettings> settings = Origin()->Origin()->Settings();
+  settings->OnValueChangedEvent.Remove(this, &DialogTextField::RecalculateParams);
+  settings->OnLocChangedEvent.Remove(this, &DialogTextField::OnLanguageChanged);
 }
 
 void DialogTextField::ShowText(std::string textKey) {
@@ -65,7 +69,9 @@ void DialogTextField::ShowText(std::string textKey) {
   Owner().SetActive(!_currentKey.empty());
   if (_currentKey.empty()) return Clear();
   _fullText = GetText(_currentKey);
-  _textShower ? ShowPage(0) : RecalculateParams();
+  _turnedTo = 0;
+  _textShower ? ShowPageWith(0) : RecalculateParams();
+  RememberTurn();
 }
 
 void DialogTextField::Clear() {
@@ -75,7 +81,10 @@ void DialogTextField::Clear() {
 }
 
 void DialogTextField::OnClick() {
-  if (HasText()) _textShower->OnClick();
+  if (!HasText()) return;
+  const int page = _textShower->PageNum();
+  _textShower->OnClick();
+  if (_textShower->PageNum() != page || _textShower->IsLastPage()) RememberTurn();
 }
 
 Color DialogTextField::TextColor() const { return _textField->GetColor(); }
@@ -98,17 +107,30 @@ void DialogTextField::RecalculateParams() {
   const Ref<GameSettings> settings = Origin()->Origin()->Settings();
   _textField->SetFontSize(static_cast<float>(settings->FontSize()));
   _background->SetAlpha(static_cast<float>(settings->FontAlpha()) / 100);
-  // The line on screen stays at the page the player has turned to; one read to its end stays on its last page
-  // however the new size pages it, since that is where its answers wait.
-  const int page = !_textShower ? 0 : _textShower->IsLastPage() ? kLastPage : _textShower->PageNum();
   _textShower = std::make_unique<MobileShow>(_textField, _textCash, _nextPageMark, settings->SymbolsPerSecond());
-  if (HasText()) ShowPage(page);
+  if (HasText()) ShowPageWith(_turnedTo);
 }
 
-void DialogTextField::ShowPage(int page) {
+void DialogTextField::OnLanguageChanged() {
+  if (!HasText()) return;
+  // Pages of another language hold other words, so the line starts again, unless its answers wait on its last page.
+  // A page that had been revealed is not faded in again: the player's next click goes on.
+  if (_turnedTo != kPastTheEnd) _turnedTo = 0;
+  const bool wasShown = _textShower->IsPageShown();
+  _fullText = GetText(_currentKey);
+  ShowPageWith(_turnedTo);
+  if (wasShown) _textShower->OnClick();
+  RememberTurn();
+}
+
+void DialogTextField::RememberTurn() {
+  _turnedTo = _textShower->IsLastPage() ? kPastTheEnd : _textCash[_textShower->PageNum()].FirstCharacter();
+}
+
+void DialogTextField::ShowPageWith(int character) {
   _textField->SetText(_fullText);
   _textCash.Update(_textField->Layout());
-  _textShower->ShowPage(std::min(page, _textCash.PageCount() - 1));
+  _textShower->ShowPage(_textCash.PageOf(character));
 }
 
 void DialogTextField::Describe(Fields& fields) {

@@ -48,8 +48,10 @@ class DialogTextField final : public AMonoPart<UIRoot>, public IUpdatable {
  private:
   bool HasText() const { return !_fullText.empty(); }
   void RecalculateParams();
-  /// Lays the whole line out and reveals one of its pages, the last one at most.
-  void ShowPage(int page);
+  void OnLanguageChanged();
+  void RememberTurn();
+  /// Lays the whole line out and reveals the page that holds the character, or the last one.
+  void ShowPageWith(int character);
 
   Ref<Label> _textField;
   Ref<Image> _background;
@@ -58,6 +60,9 @@ class DialogTextField final : public AMonoPart<UIRoot>, public IUpdatable {
   std::string _currentKey;
   std::string _fullText;
   PagesCash _textCash;
+  /// Where the page that the player turned to begins. However often the line is paged anew, say as the font size
+  /// slides by, the page that holds it is shown. One read to its end stays on its last page, where its answers wait.
+  int _turnedTo = 0;
   std::unique_ptr<ATextShower> _textShower;
 };
 

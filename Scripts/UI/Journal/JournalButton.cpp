@@ -3,17 +3,19 @@
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
 #include "Scripts/Framework/Messages/MessageSystem.h"
 #include "Scripts/Framework/UI/UIRoot.h"
+#include "Scripts/GameSystems/StorySystem/StoryCore.h"
 #include "Scripts/UI/Journal/JournalPanel.h"
 
 namespace lk {
 
 void JournalButton::OnClick() {
   SetMarked(false);
+  StoryCoreShortcuts::StoryCore(Core())->OnJournalRead();
   GameCoreShortcuts::UIRoot(Core())->Open<JournalPanel>();
 }
 
 void JournalButton::EnableInternal() {
-  SetMarked(false);
+  SetMarked(StoryCoreShortcuts::StoryCore(Core())->HasJournalNews());
   MessageSystem<UpdateJournalMessage>::AddListener(this);
 }
 

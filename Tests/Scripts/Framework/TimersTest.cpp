@@ -23,6 +23,20 @@ TEST(TimersTest, KindsDifferPastTheirDuration) {
   EXPECT_FLOAT_EQ(curved.Value(), 5);
 }
 
+TEST(TimersTest, AnEaseStaysAtItsEndsHoweverFarAFrameOvershoots) {
+  using enum EaseVariant;
+  for (const EaseVariant ease : {OutCubic, InOutSine, InOutBack, OutElastic, InOutBounce}) {
+    SCOPED_TRACE(EnumName(ease));
+    FloatEaseTimer timer(2, 10, 0.45F, EaseUtility::GetFunc(ease));
+    timer.Update(0.3F);
+    timer.Update(0.3F);
+    EXPECT_EQ(timer.Value(), 10) << "past the duration";
+    timer.SwapValue();
+    timer.Update(0.1F);
+    EXPECT_EQ(timer.Value(), 10) << "before the start";
+  }
+}
+
 TEST(TimersTest, ASwapRunsBackFromTheSamePoint) {
   FloatLerpTimer timer(0, 8, 4);
   timer.Update(1);

@@ -36,7 +36,9 @@ void ChangeInventory::Describe(Fields& fields) { fields("_changeValue", _changeV
 
 std::string BattleBuff::GetDescription(const LocCore& locCore) const {
   if (!_buff) return {};
-  return locCore.GetLoc(locCore.GetProgressionKeys().Buff()) + ": " + locCore.GetLoc(_buff->DescriptionKey());
+  // Each language words the boon itself: a description is whole sentences, which a colon would run on from.
+  return FormatText(locCore.GetLoc(locCore.GetProgressionKeys().Buff()), locCore.GetLoc(_buff->NameKey()),
+                    locCore.GetLoc(_buff->DescriptionKey()));
 }
 
 void BattleBuff::Apply(Stats& stats) const {

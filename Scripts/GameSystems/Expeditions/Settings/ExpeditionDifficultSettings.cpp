@@ -10,8 +10,8 @@ namespace lk {
 
 std::string ExpeditionDifficultSettings::GetDescription(const LocCore& core) const {
   const LocCoreSpecialWords& words = *core.SpecialWords();
-  return Format("{0}:{1}\n", core.GetLoc(words.DifficultHealth()), _bonusHealth) +
-         Format("{0}:{1}%\n", core.GetLoc(words.DifficultEnemyHealth()), RoundToInt(_enemyHealthMod * 100.0f));
+  return Format("{0}: {1}\n", core.GetLoc(words.DifficultHealth()), _bonusHealth) +
+         Format("{0}: {1}%\n", core.GetLoc(words.DifficultEnemyHealth()), RoundToInt(_enemyHealthMod * 100.0f));
 }
 
 void ExpeditionDifficultSettings::Describe(Fields& fields) {
