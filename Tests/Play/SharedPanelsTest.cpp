@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Graphics/ParticleEmitter.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/UI/Label.h"
@@ -120,6 +121,25 @@ TEST_F(SharedPanels, TextEntryRefusesABlankTextAndTrimsTheRest) {
   Screenshot("shell.text_entry");
   Press(Key::Enter);
   EXPECT_EQ(trail, "Ясь");
+}
+
+TEST_F(SharedPanels, TextEntryKeepsEveryKeyWhileThePointerCrossesTheButton) {
+  Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
+  WaitForPanel<InputTextPanel>();
+  const Vec2 button = *Target("InputTextPanel/Apply").ReachablePoint(true);
+  const Vec2 field = *Target("InputTextPanel/Field").ReachablePoint(false);
+  Type("R");
+  // Each letter lands in the same frame as the pointer's move onto or off the button.
+  for (const auto& [point, letter] : {std::pair(button, "o"), std::pair(field, "b"), std::pair(button, "i")}) {
+    Input::Post(MouseMoveEvent{point});
+    Input::Post(TextEvent{letter});
+    Frames();
+  }
+  Input::Post(MouseMoveEvent{field});
+  Input::Post(TextEvent{"n"});
+  Frames(2);
+  Press(Key::Enter);
+  EXPECT_EQ(trail, "Robin");
 }
 
 TEST_F(SharedPanels, OnlyErrorsOpenTheErrorPanelWhichShowsTheLast) {

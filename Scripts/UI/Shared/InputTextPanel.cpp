@@ -71,7 +71,7 @@ void InputTextPanel::Tick(float /*delta*/) {
   if (_keyboard) {
     _inputField->SetText(_keyboard->Text());
   } else if (!_inputField->IsFocused()) {
-    // The field cannot take the focus while the panel appears, and hovering the button takes it away.
+    // The field cannot take the focus while the panel appears.
     FocusOnceReleased();
   }
 }
