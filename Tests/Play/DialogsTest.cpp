@@ -3,6 +3,9 @@
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Text/TextDirections.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/InputField.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Dialogs/NpcSettings.h"
@@ -430,10 +433,30 @@ void PrintTo(const HeroName& name, std::ostream* out) { *out << name.name; }
 
 class NameOfAnyScript : public DialogPlay, public testing::WithParamInterface<HeroName> {
  protected:
-  /// The line that greets the keeper by name, as it should read.
-  static std::string Greeting() {
-    std::string line = Loc("wires_mended_1");
-    return line.replace(line.find("[hero_name]"), std::string_view("[hero_name]").size(), GetParam().text);
+  /// The line that greets the keeper by name, split around the name.
+  static std::pair<std::string, std::string> Greeting() {
+    const std::string line = Loc("wires_mended_1");
+    const size_t at = line.find("[hero_name]");
+    return {line.substr(0, at), line.substr(at + std::string_view("[hero_name]").size())};
+  }
+
+  /// Shows the greeting with the name in it, and the words around the name read left to right as they were written.
+  void ExpectTheGreeting(const std::string& shot) {
+    const auto [before, after] = Greeting();
+    const Target line = Target::Containing(before);
+    EXPECT_TRUE(IsShown(line));
+    EXPECT_THAT(TextOf(line), HasSubstr(GetParam().text));
+    const std::u32string shown = Utf8::Decode(Get<Label>(line).Text());
+    std::vector<uint8_t> levels;
+    TextDirections::Find(shown, levels);
+    levels.resize(shown.size());
+    const size_t tail = Utf8::Length(after);
+    EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + static_cast<ptrdiff_t>(Utf8::Length(before)),
+                            [](uint8_t level) { return level == 0; }));
+    EXPECT_TRUE(std::all_of(levels.end() - static_cast<ptrdiff_t>(tail), levels.end(),
+                            [](uint8_t level) { return level == 0; }))
+        << "the end of the line reads the other way";
+    Screenshot(shot);
   }
 };
 
@@ -445,21 +468,25 @@ TEST_P(NameOfAnyScript, IsTypedSavedLoadedAndShownAsItIs) {
   Type(GetParam().text);
   Screenshot(shot + ".typed");
   Press(Key::Enter);
-  WaitFor(Target::Containing(Greeting()));
+  WaitFor(Target::Containing(Greeting().first));
   ReadDialog();
 
   RestartAndContinue();
   EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), GetParam().text);
   for (const std::string language : {"english", "russian"}) {
     SetLanguage(language);
+    Do("!StartGameScene {_dialog: dialog.after_letter}");
+    WaitForLine("after_letter_1");
+    EXPECT_THAT(TextOf("DialogPanel/SpeakerName"), HasSubstr(GetParam().text)) << "the keeper's plate";
+    Screenshot(shot + ".plate." + language);
+    Ui()->Close<DialogPanel>();
+    Settle();
     Do("!StartGameScene {_dialog: dialog.wires_mended}");
     WaitForLine("wires_mended_1");
-    EXPECT_TRUE(IsShown(Target::Containing(Greeting())));
-    Screenshot(shot + ".dialog." + language);
+    ExpectTheGreeting(shot + ".dialog." + language);
     Click("Controls/History");
     WaitForPanel<HistoryPanel>();
-    EXPECT_TRUE(IsShown(Target::Containing(Greeting())));
-    Screenshot(shot + ".history." + language);
+    ExpectTheGreeting(shot + ".history." + language);
     Press(Key::Escape);
     ReadDialog();
   }
@@ -471,7 +498,11 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
                                          HeroName{"Chinese", "李小龙"},
                                          HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"},
                                          HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"},
-                                         HeroName{"Thai", "สมชาย"}));
+                                         HeroName{"Thai", "สมชาย"},
+                                         // Nothing that the player types turns the line around it.
+                                         HeroName{"Override", "Rob\u202Ein"}, HeroName{"Embedding", "\u202BRobin"},
+                                         // A name may read like the tag that stands for it.
+                                         HeroName{"LikeItsTag", "[hero_name]"}));
 
 }  // namespace
 }  // namespace lk
