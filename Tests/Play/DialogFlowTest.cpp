@@ -6,8 +6,8 @@
 #include "Scripts/UI/History/HistoryPanel.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Scripts/UI/Shared/MailPanel.h"
-#include "Tests/Play/Sight.h"
 #include "Tests/Play/NarrativeTest.h"
+#include "Tests/Play/Sight.h"
 
 namespace lk {
 namespace {

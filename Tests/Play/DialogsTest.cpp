@@ -1,12 +1,12 @@
 #include <cstdlib>
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
-#include "Engine/Core/Utf8.h"
 #include "Engine/Text/TextDirections.h"
-#include "Engine/UI/Label.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Dialogs/NpcSettings.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
@@ -453,9 +453,9 @@ class NameOfAnyScript : public DialogPlay, public testing::WithParamInterface<He
     const size_t tail = Utf8::Length(after);
     EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + static_cast<ptrdiff_t>(Utf8::Length(before)),
                             [](uint8_t level) { return level == 0; }));
-    EXPECT_TRUE(std::all_of(levels.end() - static_cast<ptrdiff_t>(tail), levels.end(),
-                            [](uint8_t level) { return level == 0; }))
-        << "the end of the line reads the other way";
+    EXPECT_TRUE(std::all_of(levels.end() - static_cast<ptrdiff_t>(tail), levels.end(), [](uint8_t level) {
+      return level == 0;
+    })) << "the end of the line reads the other way";
     Screenshot(shot);
   }
 };
