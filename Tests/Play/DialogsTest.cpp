@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 
 #include "Engine/Core/Utf8.h"
 #include "Engine/Platform/Clipboard.h"
@@ -427,7 +428,17 @@ INSTANTIATE_TEST_SUITE_P(Moments, DialogSave,
 struct HeroName {
   const char* name;
   std::string text;
+  /// What is kept of it, when that is not all.
+  std::optional<std::string> kept;
+
+  const std::string& Kept() const { return kept ? *kept : text; }
 };
+
+std::string Repeated(std::string_view first, std::string_view each, int count) {
+  std::string text(first);
+  for (int index = 0; index < count; ++index) text += each;
+  return text;
+}
 
 void PrintTo(const HeroName& name, std::ostream* out) { *out << name.name; }
 
@@ -445,7 +456,7 @@ class NameOfAnyScript : public DialogPlay, public testing::WithParamInterface<He
     const auto [before, after] = Greeting();
     const Target line = Target::Containing(before);
     EXPECT_TRUE(IsShown(line));
-    EXPECT_THAT(TextOf(line), HasSubstr(GetParam().text));
+    EXPECT_THAT(TextOf(line), HasSubstr(GetParam().Kept()));
     const std::u32string shown = Utf8::Decode(Get<Label>(line).Text());
     std::vector<uint8_t> levels;
     TextDirections::Find(shown, levels);
@@ -472,12 +483,12 @@ TEST_P(NameOfAnyScript, IsTypedSavedLoadedAndShownAsItIs) {
   ReadDialog();
 
   RestartAndContinue();
-  EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), GetParam().text);
+  EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), GetParam().Kept());
   for (const std::string language : {"english", "russian"}) {
     SetLanguage(language);
     Do("!StartGameScene {_dialog: dialog.after_letter}");
     WaitForLine("after_letter_1");
-    EXPECT_THAT(TextOf("DialogPanel/SpeakerName"), HasSubstr(GetParam().text)) << "the keeper's plate";
+    EXPECT_THAT(TextOf("DialogPanel/SpeakerName"), HasSubstr(GetParam().Kept())) << "the keeper's plate";
     Screenshot(shot + ".plate." + language);
     Ui()->Close<DialogPanel>();
     Settle();
@@ -500,9 +511,14 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
                                          HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"},
                                          HeroName{"Thai", "สมชาย"},
                                          // Nothing that the player types turns the line around it.
-                                         HeroName{"Override", "Rob\u202Ein"}, HeroName{"Embedding", "\u202BRobin"},
+                                         HeroName{"Override", "Rob\u202Ein"}, HeroName{"Embedding", "Rob\u202Bin"},
                                          // A name may read like the tag that stands for it.
-                                         HeroName{"LikeItsTag", "[hero_name]"}));
+                                         HeroName{"LikeItsTag", "[hero_name]"},
+                                         // One character of hundreds of code points would run past every box.
+                                         HeroName{"JoinedWithoutEnd", Repeated("\U0001F468", "\u200D\U0001F468", 60),
+                                                  Repeated("\U0001F468", "\u200D\U0001F468", 5)},
+                                         HeroName{"Jamo", Repeated("", "\u1100", 400), Repeated("", "\u1100", 12)},
+                                         HeroName{"Marks", Repeated("a", "\u0301", 300), Repeated("a", "\u0301", 11)}));
 
 }  // namespace
 }  // namespace lk

@@ -15,7 +15,8 @@ class ISpecialWordContainer : public virtual Object {
 };
 
 /// A word as it goes into a shown text. The player may type or paste anything, a mark that turns the reading
-/// direction included, so the word is set apart: whichever way it reads, the text around it reads as written.
-inline std::string IsolatedWord(std::string_view word) { return std::string("\u2068").append(word).append("\u2069"); }
+/// direction included, so the word is set apart: whichever way it reads, the text around it reads as written. A word
+/// from a file that no field has checked keeps to what a field would have taken.
+std::string IsolatedWord(std::string_view word);
 
 }  // namespace lk
