@@ -372,6 +372,20 @@ TEST_F(DialogPlay, ASaveOfRemovedContentFallsBackOrCloses) {
   EXPECT_EQ(log.Take("Loaded panel state is invalid"), 1);
 }
 
+TEST_F(DialogPlay, ASavedDialogWhoseFileIsBrokenNamesTheFileAndLine) {
+  MountFiles({{"dialog.broken", "!DialogSettings\n_speakers: [keeper]\n_fistBranch: {}"}});
+  StartFrom("preset.sandbox");
+  const auto state = std::make_shared<DialogSaveState>();
+  Serializer::FromJsonOver(R"({"ActiveDialogRef": "dialog.broken"})", *state);
+  state->LoadState(Game()).Forget();
+  WaitFor(Target::Containing("dialog.broken.yaml:3"));
+  EXPECT_TRUE(IsShown(Target::Containing("_fistBranch")));
+  Seconds(1);
+  Screenshot("dialog.broken_file");
+  EXPECT_EQ(log.Take("Loaded panel state is invalid"), 1);
+  log.Take("_fistBranch");
+}
+
 struct Moment {
   const char* name;
   const char* line;
