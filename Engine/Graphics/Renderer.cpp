@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -84,18 +87,55 @@ void Renderer::Paint(const DrawList& list, int screenHeight) {
 SDL_Texture* Renderer::Uploaded(const DrawList::Batch& batch) {
   Upload& upload = _uploads[{batch.Source.get(), batch.Level}];
   upload.LastFrame = _frame;
-  if (upload.Revision == batch.Source->Revision()) return upload.Handle.get();
+  const Texture& source = *batch.Source;
+  if (upload.Revision == source.Revision()) return upload.Handle.get();
 
   upload.Source = batch.Source;
-  upload.Revision = batch.Source->Revision();
+  const int uploaded = std::exchange(upload.Revision, source.Revision());
   try {
-    const Bitmap pixels = batch.Source->Load(batch.Level);
-    if (!upload.Handle) upload.Handle = CreateTexture(SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
-    SDL_UpdateTexture(upload.Handle.get(), nullptr, &pixels.At(0, 0), pixels.Width() * static_cast<int>(sizeof(Pixel)));
+    const auto changes = upload.Handle && batch.Level == 0 ? source.ChangesSince(uploaded) : std::nullopt;
+    if (changes) {
+      UploadChanges(upload.Handle.get(), source.Pixels(), *changes);
+    } else {
+      // A picture in memory goes up as it is; only a file or a smaller level needs a copy made.
+      Bitmap loaded;
+      const bool isInMemory = batch.Level == 0 && !source.Pixels().IsEmpty();
+      if (!isInMemory) loaded = source.Load(batch.Level);
+      const Bitmap& pixels = isInMemory ? source.Pixels() : loaded;
+      if (!upload.Handle) upload.Handle = CreateTexture(SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+      UploadArea(upload.Handle.get(), pixels, {0, 0, pixels.Width(), pixels.Height()});
+    }
   } catch (const std::exception& error) {
     Log::Error(error.what());
   }
   return upload.Handle.get();
+}
+
+void Renderer::UploadChanges(SDL_Texture* texture, const Bitmap& pixels, std::span<const Texture::Change> changes) {
+  // Glyphs are packed side by side along a row, and one area that holds a row's new ones goes up faster.
+  std::optional<Texture::Area> pending;
+  for (const Texture::Change& change : changes) {
+    const Texture::Area& area = change.Changed;
+    if (pending && pending->Top == area.Top && pending->Left + pending->Width == area.Left) {
+      pending->Width += area.Width;
+      pending->Height = std::max(pending->Height, area.Height);
+      continue;
+    }
+    if (pending) UploadArea(texture, pixels, *pending);
+    pending = area;
+  }
+  if (pending) UploadArea(texture, pixels, *pending);
+}
+
+void Renderer::UploadArea(SDL_Texture* texture, const Bitmap& pixels, Texture::Area area) {
+  const int left = std::clamp(area.Left, 0, pixels.Width());
+  const int top = std::clamp(area.Top, 0, pixels.Height());
+  const int right = std::clamp(area.Left + area.Width, left, pixels.Width());
+  const int bottom = std::clamp(area.Top + area.Height, top, pixels.Height());
+  if (right == left || bottom == top) return;
+  const SDL_Rect rect{left, top, right - left, bottom - top};
+  SDL_UpdateTexture(texture, &rect, &pixels.At(left, top), pixels.Width() * static_cast<int>(sizeof(Pixel)));
+  _uploadedBytes += static_cast<size_t>(rect.w) * rect.h * sizeof(Pixel);
 }
 
 Renderer::TextureHandle Renderer::CreateTexture(int access, int width, int height) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,6 +28,8 @@ class Renderer {
   void Present(const DrawList& list, int screenHeight);
   /// Paints off screen, whatever the size of the window.
   Bitmap Capture(const DrawList& list, int width, int height);
+  /// How many bytes of pixels have gone to the graphics driver so far.
+  size_t UploadedBytes() const { return _uploadedBytes; }
 
  private:
   struct Release {
@@ -43,6 +48,9 @@ class Renderer {
 
   void Paint(const DrawList& list, int screenHeight);
   SDL_Texture* Uploaded(const DrawList::Batch& batch);
+  void UploadChanges(SDL_Texture* texture, const Bitmap& pixels, std::span<const Texture::Change> changes);
+  /// Clipped to the picture.
+  void UploadArea(SDL_Texture* texture, const Bitmap& pixels, Texture::Area area);
   TextureHandle CreateTexture(int access, int width, int height);
   void DropUnusedUploads();
 
@@ -50,6 +58,7 @@ class Renderer {
   std::map<std::pair<const Texture*, int>, Upload> _uploads;
   std::vector<Vertex> _flipped;
   int _frame = 0;
+  size_t _uploadedBytes = 0;
 };
 
 }  // namespace lk

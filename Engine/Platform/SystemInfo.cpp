@@ -3,7 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
@@ -56,6 +58,14 @@ std::string_view Language() {
     if (code == language) return name;
   }
   return "Unknown";
+}
+
+std::string_view LanguageCode(std::string_view englishName) {
+  const auto isSame = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  for (const auto& [code, name] : kLanguageNames) {
+    if (std::ranges::equal(name, englishName, isSame)) return code;
+  }
+  return {};
 }
 
 bool IsNetworkReachable() {

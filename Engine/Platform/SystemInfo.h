@@ -17,6 +17,10 @@ std::string ShortDateAndTime();
 /// The English name of the user's language, as in "Russian", or "Unknown".
 std::string_view Language();
 
+/// The two-letter code of a language known by its English name in any case, as "ru" for "russian"; empty for one it
+/// does not know.
+std::string_view LanguageCode(std::string_view englishName);
+
 /// Whether the machine is connected to some network. Finding out sends nothing.
 bool IsNetworkReachable();
 

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,31 +37,33 @@ using FaceFile = std::pair<std::string, int>;
 
 class Registry {
  public:
-  Font* For(char32_t codePoint) {
-    if (const auto found = _byCodePoint.find(codePoint); found != _byCodePoint.end()) return found->second;
-    Font* font = AmongOpen(codePoint);
-    if (!font) font = Search(codePoint);
-    _byCodePoint.emplace(codePoint, font);
+  /// With `color` a colour face comes first, and any other that has the code point after it.
+  Font* For(char32_t codePoint, bool color) {
+    const uint32_t key = static_cast<uint32_t>(codePoint) << 1 | (color ? 1 : 0);
+    if (const auto found = _byCodePoint.find(key); found != _byCodePoint.end()) return found->second;
+    Font* font = AmongOpen(codePoint, color);
+    if (!font) font = Search(codePoint, color);
+    _byCodePoint.emplace(key, font);
     return font;
   }
 
  private:
   /// A face that is already open saves asking the system, which is slow, for each letter of a script.
-  Font* AmongOpen(char32_t codePoint) const {
+  Font* AmongOpen(char32_t codePoint, bool color) const {
     for (const std::shared_ptr<Font>& font : _open) {
-      if (font->IsColor() == WantsColor(codePoint) && font->Has(codePoint)) return font.get();
+      if (font->IsColor() == color && font->Has(codePoint)) return font.get();
     }
     return nullptr;
   }
 
-  Font* Search(char32_t codePoint) {
+  Font* Search(char32_t codePoint, bool color) {
     FcConfig* config = Config();
     if (!config) return nullptr;
     const std::unique_ptr<FcPattern, DestroyPattern> pattern(FcPatternCreate());
     const std::unique_ptr<FcCharSet, DestroyCharSet> characters(FcCharSetCreate());
     FcCharSetAddChar(characters.get(), codePoint);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters.get());
-    FcPatternAddBool(pattern.get(), FC_COLOR, WantsColor(codePoint) ? FcTrue : FcFalse);
+    FcPatternAddBool(pattern.get(), FC_COLOR, color ? FcTrue : FcFalse);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
@@ -83,7 +86,7 @@ class Registry {
       FcPatternGetInteger(each, FC_INDEX, 0, &face);
       FcPatternGetBool(each, FC_COLOR, 0, &isColor);
       const FaceFile found{reinterpret_cast<const char*>(file), face};
-      if ((isColor != FcFalse) == WantsColor(codePoint)) return Open(found);
+      if ((isColor != FcFalse) == color) return Open(found);
       if (!best) best = found;
     }
     return best ? Open(*best) : nullptr;
@@ -106,16 +109,24 @@ class Registry {
     return config;
   }
 
-  std::unordered_map<char32_t, Font*> _byCodePoint;
+  /// By the code point and whether colour was asked for.
+  std::unordered_map<uint32_t, Font*> _byCodePoint;
   std::map<FaceFile, Font*> _byFile;
   std::vector<std::shared_ptr<Font>> _open;
 };
 
+Registry& Shared() {
+  static Registry registry;
+  return registry;
+}
+
 }  // namespace
 
-Font* FallbackFonts::For(char32_t codePoint) {
-  static Registry registry;
-  return registry.For(codePoint);
+Font* FallbackFonts::For(char32_t codePoint) { return Shared().For(codePoint, WantsColor(codePoint)); }
+
+Font* FallbackFonts::ColorFor(char32_t codePoint) {
+  Font* font = Shared().For(codePoint, true);
+  return font && font->IsColor() ? font : nullptr;
 }
 
 }  // namespace lk

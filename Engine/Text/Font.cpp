@@ -23,6 +23,16 @@ constexpr std::array kFeatures{
 
 constexpr float kFixedPointOne = 64;
 
+struct Language {
+  hb_language_t code = HB_LANGUAGE_INVALID;
+  int revision = 0;
+};
+
+Language& CurrentLanguage() {
+  static Language language;
+  return language;
+}
+
 std::shared_ptr<DataAsset> LoadFont(const std::filesystem::path& file) { return std::make_shared<Font>(file); }
 
 const Catalog::FileLoader kOpenType(".otf", &LoadFont);
@@ -81,13 +91,31 @@ bool Font::Has(char32_t codePoint) const {
   return hb_font_get_nominal_glyph(_shaper, codePoint, &glyph) != 0;
 }
 
-void Font::Shape(std::u32string_view text, int begin, int end, bool rightToLeft, std::vector<ShapedGlyph>& glyphs) {
+void Font::SetLanguage(std::string_view code) {
+  Language& language = CurrentLanguage();
+  const hb_language_t chosen =
+      code.empty() ? HB_LANGUAGE_INVALID : hb_language_from_string(code.data(), static_cast<int>(code.size()));
+  if (chosen == language.code) return;
+  language.code = chosen;
+  ++language.revision;
+}
+
+int Font::LanguageRevision() { return CurrentLanguage().revision; }
+
+void Font::Shape(std::u32string_view text, ShapingRun& run, std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_clear_contents(_buffer);
-  hb_buffer_add_utf32(_buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), begin,
-                      end - begin);
-  hb_buffer_set_direction(_buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  hb_buffer_add_utf32(_buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(run.Begin), run.End - run.Begin);
+  hb_buffer_set_direction(_buffer, run.RightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  if (run.Script != 0) hb_buffer_set_script(_buffer, hb_script_from_iso15924_tag(run.Script));
+  hb_buffer_set_language(_buffer, CurrentLanguage().code);
+  // Fills in only what is still unset.
   hb_buffer_guess_segment_properties(_buffer);
   hb_shape(_shaper, _buffer, kFeatures.data(), kFeatures.size());
+  hb_segment_properties_t shaped;
+  hb_buffer_get_segment_properties(_buffer, &shaped);
+  run.ShapedScript = shaped.script == HB_SCRIPT_INVALID ? 0 : hb_script_to_iso15924_tag(shaped.script);
+  run.ShapedLanguage = shaped.language ? hb_language_to_string(shaped.language) : "";
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(_buffer, &count);

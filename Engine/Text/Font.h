@@ -30,6 +30,19 @@ struct ShapedGlyph {
   float OffsetY = 0;
 };
 
+/// A stretch of text that one face shapes in one direction and one script, and what the shaper took it for.
+struct ShapingRun {
+  int Begin = 0;
+  int End = 0;
+  bool RightToLeft = false;
+  /// The four letters of its script's ISO 15924 code, such as "Arab", as one big-endian number; 0 lets the shaper
+  /// guess from the text.
+  uint32_t Script = 0;
+  /// Filled in by Shape: the script and the language that the shaper used, 0 or empty for none.
+  uint32_t ShapedScript = 0;
+  std::string_view ShapedLanguage;
+};
+
 /// A glyph's coverage, top row first, or for a colour glyph its picture. Valid until its font rasterises another.
 struct GlyphImage {
   std::span<const uint8_t> Coverage;
@@ -62,9 +75,15 @@ class Font final : public DataAsset {
   bool Has(char32_t codePoint) const;
   /// Whether its glyphs are pictures in colour, as emoji are, which are drawn as they are rather than tinted.
   bool IsColor() const { return _isColor; }
-  /// Appends the glyphs of `text` from `begin` up to `end`, kerned, in the order they show from left to right. A run
-  /// that reads right to left is shaped that way, so its glyphs come last character first.
-  void Shape(std::u32string_view text, int begin, int end, bool rightToLeft, std::vector<ShapedGlyph>& glyphs);
+  /// The game's language as a BCP 47 code such as "ru", which picks a script's local letter forms. Until it is set, the
+  /// system's. Every text is shaped again after a change.
+  static void SetLanguage(std::string_view code);
+  /// Changes with each new language, so that a shaped text can tell that it is out of date.
+  static int LanguageRevision();
+
+  /// Appends the glyphs of the run, kerned, in the order they show from left to right. A run that reads right to left
+  /// is shaped that way, so its glyphs come last character first.
+  void Shape(std::u32string_view text, ShapingRun& run, std::vector<ShapedGlyph>& glyphs);
   /// `shift` moves the outline right by that part of a pixel. A colour glyph is scaled from the nearest picture.
   GlyphImage Rasterize(uint32_t glyph, float pixelSize, float shift);
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/Font.h"
 
@@ -11,7 +14,10 @@ namespace lk {
 namespace {
 
 constexpr int kPageSide = 1024;
-constexpr int kMaxPages = 4;
+/// Pages kept from one frame to the next, and the most that a single frame may fill before it too has to draw
+/// some glyphs again.
+constexpr size_t kKeptPages = 4;
+constexpr size_t kMostPages = 16;
 /// Clear pixels around a glyph, so that filtering never picks up its neighbour.
 constexpr int kMargin = 1;
 constexpr float kLargestFineSize = 48;
@@ -33,15 +39,26 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& key) const { return key.Face ^
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Font& font, uint32_t glyph, float rasterSize, int shift) {
   const Key key{font.Lifetime().Id(), (static_cast<uint64_t>(rasterSize * 2) * kShifts + shift) << 32 | glyph};
-  if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+  if (const auto found = _entries.find(key); found != _entries.end()) {
+    found->second.LastUse = Clock::Frame();
+    return found->second;
+  }
   Entry entry = Pack(font.Rasterize(glyph, rasterSize, static_cast<float>(shift) / kShifts));
+  entry.LastUse = Clock::Frame();
   return _entries.emplace(key, std::move(entry)).first->second;
 }
 
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
   const int width = image.Width + 2 * kMargin;
   const int height = image.Height + 2 * kMargin;
-  if ((image.Coverage.empty() && !image.Colors) || std::max(width, height) > kPageSide) return {};
+  if (image.Coverage.empty() && !image.Colors) return {};
+  if (std::max(width, height) > kPageSide) {
+    if (!std::exchange(_hasDroppedALargeGlyph, true)) {
+      Log::Warning(Format("A glyph of {0} by {1} pixels is larger than a page of glyphs, and is left out", image.Width,
+                          image.Height));
+    }
+    return {};
+  }
 
   if (_penX + width > kPageSide) {
     _penX = 0;
@@ -49,7 +66,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
   }
   if (!_page || _penY + height > kPageSide) StartPage();
 
-  Bitmap& pixels = _page->Edit();
+  Bitmap& pixels = _page->Edit({_penX, _penY, width, height});
   for (int y = 0; y < image.Height; ++y) {
     for (int x = 0; x < image.Width; ++x) {
       const uint8_t coverage = image.Colors ? 0 : image.Coverage[y * image.Pitch + x];
@@ -67,13 +84,23 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
 }
 
 void GlyphAtlas::StartPage() {
-  if (_pageCount == kMaxPages) {
-    _entries.clear();
-    _pageCount = 0;
+  while (_pages.size() >= kKeptPages && DropLeastRecentPage(_pages.size() >= kMostPages)) {
   }
-  ++_pageCount;
-  _page = std::make_shared<Texture>(Bitmap(kPageSide, kPageSide));
+  _page = _pages.emplace_back(std::make_shared<Texture>(Bitmap(kPageSide, kPageSide)));
   _penX = _penY = _rowHeight = 0;
+}
+
+bool GlyphAtlas::DropLeastRecentPage(bool evenIfInUse) {
+  std::unordered_map<const Texture*, uint64_t> lastUse;
+  for (const auto& page : _pages) lastUse[page.get()] = 0;
+  for (const auto& [key, entry] : _entries) {
+    if (entry.Page) lastUse[entry.Page.get()] = std::max(lastUse[entry.Page.get()], entry.LastUse);
+  }
+  const auto oldest = std::ranges::min_element(_pages, {}, [&](const auto& page) { return lastUse[page.get()]; });
+  if (!evenIfInUse && lastUse[oldest->get()] == Clock::Frame()) return false;
+  std::erase_if(_entries, [&](const auto& each) { return each.second.Page == *oldest; });
+  _pages.erase(oldest);
+  return true;
 }
 
 }  // namespace lk

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Core/Rect.h"
 
@@ -12,8 +13,9 @@ class Font;
 class Texture;
 struct GlyphImage;
 
-/// Rasterised glyphs, packed into shared textures. It starts afresh after filling a few; draw lists keep the old
-/// ones alive for as long as they need them.
+/// Rasterised glyphs, packed into shared textures. Once it has filled a few, it drops those of the page drawn least
+/// lately; a frame that shows more than that many makes another. Draw lists keep dropped pages alive for as long as
+/// they need them.
 class GlyphAtlas {
  public:
   /// Glyphs are kept at this many positions within a pixel, so that letter spacing stays even.
@@ -28,6 +30,8 @@ class GlyphAtlas {
     Vec2 UvBottomRight;
     /// A colour glyph, drawn as it is rather than tinted.
     bool IsColor = false;
+    /// The frame it was last asked for in.
+    uint64_t LastUse = 0;
   };
 
   static GlyphAtlas& Shared();
@@ -50,10 +54,13 @@ class GlyphAtlas {
 
   Entry Pack(const GlyphImage& image);
   void StartPage();
+  /// Forgets the glyphs of the page drawn least lately. False when every page is in use in this frame.
+  bool DropLeastRecentPage(bool evenIfInUse);
 
   std::unordered_map<Key, Entry, KeyHash> _entries;
+  std::vector<std::shared_ptr<Texture>> _pages;
   std::shared_ptr<Texture> _page;
-  int _pageCount = 0;
+  bool _hasDroppedALargeGlyph = false;
   int _penX = 0;
   int _penY = 0;
   int _rowHeight = 0;

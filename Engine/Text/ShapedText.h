@@ -7,6 +7,7 @@
 
 #include "Engine/Text/Font.h"
 #include "Engine/Text/RichText.h"
+#include "Engine/Text/TextBoundaries.h"
 
 namespace lk {
 
@@ -17,7 +18,7 @@ class ShapedText {
   struct Line {
     int Begin = 0;
     int End = 0;
-    /// Without trailing spaces.
+    /// Without trailing white space.
     float Width = 0;
     bool EndsInsideWord = false;
   };
@@ -26,6 +27,8 @@ class ShapedText {
 
   const RichText& Characters() const { return _text; }
   std::span<const ShapedGlyph> Glyphs() const { return _glyphs; }
+  /// The runs that were shaped apart, in the order of the text, with what the shaper took each for.
+  std::span<const ShapingRun> Runs() const { return _runs; }
   float Advance(int character) const { return _advances[character]; }
   /// Whether some of it reads right to left, so that a line may show in another order than it was typed.
   bool HasRightToLeft() const { return !_levels.empty(); }
@@ -36,7 +39,7 @@ class ShapedText {
   /// The character that starts the next cluster after the one holding `character`, or the text's length.
   int NextCluster(int character) const;
 
-  /// Calls `visit` with each line of at most that width. There is always one, and a final line break opens another.
+  /// Calls `visit` with each line of at most that width. There is always one, and a final line end opens another.
   template <class Visitor>
   void ForEachLine(float maxWidth, Visitor visit) const {
     Line line;
@@ -44,7 +47,7 @@ class ShapedText {
       line = LineFrom(line.End, maxWidth);
       visit(line);
     } while (line.End < _text.Size());
-    if (_text.CodePoints().ends_with(U'\n')) visit(Line{line.End, line.End});
+    if (!_boundaries.empty() && (_boundaries.back() & TextBoundaries::kLineEnd) != 0) visit(Line{line.End, line.End});
   }
 
  private:
@@ -54,6 +57,9 @@ class ShapedText {
 
   RichText _text;
   std::vector<ShapedGlyph> _glyphs;
+  std::vector<ShapingRun> _runs;
+  /// For each character its script, as ShapingRun has it.
+  std::vector<uint32_t> _scripts;
   std::vector<float> _advances;
   /// For each character, whether a cluster starts with it and whether a line may end after it.
   std::vector<uint8_t> _boundaries;

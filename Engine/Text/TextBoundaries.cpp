@@ -46,15 +46,23 @@ struct Units {
   }
 };
 
-/// Calls `visit` with the code point that follows each boundary within the text, never with its start.
+/// Calls `visit` with the code point that follows each boundary within the text, never with its start, and the
+/// status of the rule that put the boundary there.
 template <class Visitor>
 void ForEachBoundary(UBreakIterator* iterator, const Units& units, Visitor visit) {
   UErrorCode status = U_ZERO_ERROR;
   ubrk_setText(iterator, units.text.data(), static_cast<int32_t>(units.text.size()), &status);
   if (U_FAILURE(status)) return;
   for (int32_t unit = ubrk_next(iterator); unit != UBRK_DONE; unit = ubrk_next(iterator)) {
-    visit(units.codePointOf[static_cast<size_t>(unit)]);
+    visit(units.codePointOf[static_cast<size_t>(unit)], ubrk_getRuleStatus(iterator));
   }
+}
+
+/// Whether a line must end after that code point, for when ICU's line rules are missing.
+bool EndsALine(std::u32string_view text, size_t index) {
+  const char32_t codePoint = text[index];
+  if (codePoint == U'\r') return index + 1 == text.size() || text[index + 1] != U'\n';
+  return codePoint == U'\n' || codePoint == 0x85 || codePoint == 0x2028 || codePoint == 0x2029;
 }
 
 Units& Shared() {
@@ -85,7 +93,7 @@ void ForEachClusterStart(std::string_view text, Visitor visit) {
     for (size_t each = 1; each <= codePoints.size(); ++each) visit(each);
     return;
   }
-  ForEachBoundary(Clusters(), units, [&](int position) { visit(static_cast<size_t>(position)); });
+  ForEachBoundary(Clusters(), units, [&](int position, int32_t) { visit(static_cast<size_t>(position)); });
 }
 
 }  // namespace
@@ -95,18 +103,22 @@ void Find(std::u32string_view text, std::vector<uint8_t>& flags) {
   if (text.empty()) return;
   Units& units = Shared();
   units.Assign(text);
-  // Without ICU's data every code point stands alone and lines break only at spaces.
+  // Without ICU's data every code point stands alone and lines break only at spaces and line ends.
   if (!Clusters() || !Lines()) {
     for (size_t index = 0; index < text.size(); ++index) {
-      flags[index] = kClusterStart | (text[index] == U' ' ? kBreakAfter : 0);
+      const bool ends = EndsALine(text, index);
+      flags[index] = kClusterStart | (text[index] == U' ' || ends ? kBreakAfter : 0) | (ends ? kLineEnd : 0);
     }
     return;
   }
   flags[0] = kClusterStart;
-  ForEachBoundary(Clusters(), units, [&](int position) {
+  ForEachBoundary(Clusters(), units, [&](int position, int32_t) {
     if (position < std::ssize(flags)) flags[position] |= kClusterStart;
   });
-  ForEachBoundary(Lines(), units, [&](int position) { flags[position - 1] |= kBreakAfter; });
+  ForEachBoundary(Lines(), units, [&](int position, int32_t rule) {
+    const bool isHard = rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT;
+    flags[position - 1] |= kBreakAfter | (isHard ? kLineEnd : 0);
+  });
 }
 
 size_t ClusterCount(std::string_view text) {

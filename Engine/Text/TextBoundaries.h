@@ -14,6 +14,9 @@ enum Flags : uint8_t {
   kClusterStart = 1,
   /// A line may end after this code point.
   kBreakAfter = 2,
+  /// A line ends after this code point: a line feed, a carriage return that no line feed follows, a line or paragraph
+  /// separator.
+  kLineEnd = 4,
 };
 
 /// One set of flags for each code point. Reuses the memory of `flags`.

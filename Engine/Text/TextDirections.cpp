@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace lk::TextDirections {
 namespace {
@@ -64,9 +65,12 @@ void Find(std::u32string_view text, std::vector<uint8_t>& levels) {
 }
 
 void Reorder(std::u32string_view line, std::span<const uint8_t> levels, std::vector<int>& order) {
+  // ICU leaves the order as it was when it refuses the levels, so the order as typed stands then.
+  order.resize(line.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (levels.size() != line.size() || line.empty()) return;
   std::vector<UBiDiLevel> lineLevels(levels.begin(), levels.end());
   for (size_t index = line.size(); index > 0 && EndsALine(line[index - 1]); --index) lineLevels[index - 1] = 0;
-  order.resize(line.size());
   ubidi_reorderVisual(lineLevels.data(), static_cast<int32_t>(lineLevels.size()), order.data());
 }
 

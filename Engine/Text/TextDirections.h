@@ -14,7 +14,7 @@ namespace lk::TextDirections {
 void Find(std::u32string_view text, std::vector<uint8_t>& levels);
 
 /// Fills `order` with the positions in `line`, from left to right as they show. Spaces that end the line stay at its
-/// end whichever way the words before them read.
+/// end whichever way the words before them read. Without a level for each position, the order is as typed.
 void Reorder(std::u32string_view line, std::span<const uint8_t> levels, std::vector<int>& order);
 
 }  // namespace lk::TextDirections

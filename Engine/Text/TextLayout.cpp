@@ -100,8 +100,13 @@ void TextLayout::SetText(std::string_view text) {
 
 void TextLayout::SetStyle(const TextStyle& style) {
   if (style == _style) return;
+  // Glyphs depend on these alone, and a label that shrinks its text to fit changes only the size.
+  if (style.Font != _style.Font || style.Bold != _style.Bold || style.Italic != _style.Italic ||
+      style.RichText != _style.RichText) {
+    _cache->IsShaped = false;
+  }
   _style = style;
-  _cache->IsShaped = _cache->IsArranged = false;
+  _cache->IsScaled = _cache->IsArranged = false;
 }
 
 void TextLayout::SetBox(Rect box) {
@@ -112,27 +117,32 @@ void TextLayout::SetBox(Rect box) {
 
 const TextLayout::Cache& TextLayout::Shaped() const {
   Cache& cache = *_cache;
-  if (cache.IsShaped) return cache;
-
-  cache.Text.Shape(_text, _style);
-  const Font& font = Font::Get(_style.Font, _style.Bold, _style.Italic);
-  cache.Ascender = font.Ascender() * _style.FontSize;
-  cache.Descender = font.Descender() * _style.FontSize;
-  cache.LineStep = (cache.Ascender - cache.Descender) * _style.LineSpacing;
-  cache.UnwrappedWidth = 0;
-  cache.Text.ForEachLine(kUnlimited, [&](const ShapedText::Line& line) {
-    cache.UnwrappedWidth = std::max(cache.UnwrappedWidth, line.Width * _style.FontSize);
-  });
-  cache.LastMeasure.reset();
-  cache.IsShaped = true;
+  if (!cache.IsShaped || cache.Language != Font::LanguageRevision()) {
+    cache.Text.Shape(_text, _style);
+    cache.UnwrappedEms = 0;
+    cache.Text.ForEachLine(kUnlimited, [&](const ShapedText::Line& line) {
+      cache.UnwrappedEms = std::max(cache.UnwrappedEms, line.Width);
+    });
+    cache.IsShaped = true;
+    cache.Language = Font::LanguageRevision();
+    cache.IsScaled = cache.IsArranged = false;
+  }
+  if (!cache.IsScaled) {
+    const Font& font = Font::Get(_style.Font, _style.Bold, _style.Italic);
+    cache.Ascender = font.Ascender() * _style.FontSize;
+    cache.Descender = font.Descender() * _style.FontSize;
+    cache.LineStep = (cache.Ascender - cache.Descender) * _style.LineSpacing;
+    cache.LastMeasure.reset();
+    cache.IsScaled = true;
+  }
   return cache;
 }
 
 const TextLayout::Cache& TextLayout::Arranged() const {
   Cache& cache = *_cache;
+  Shaped();
   if (cache.IsArranged) return cache;
 
-  Shaped();
   cache.BreakLines(_style, _box);
   for (int page = 0; page <= cache.Lines.back().Page; ++page) {
     cache.PlacePage(std::ranges::equal_range(cache.Lines, page, {}, &TextLine::Page), _style, _box);
@@ -142,7 +152,7 @@ const TextLayout::Cache& TextLayout::Arranged() const {
   return cache;
 }
 
-float TextLayout::PreferredWidth() const { return Shaped().UnwrappedWidth; }
+float TextLayout::PreferredWidth() const { return Shaped().UnwrappedEms * _style.FontSize; }
 
 float TextLayout::PreferredHeight(float width) const {
   if (Shaped().Text.Characters().Size() == 0) return 0;

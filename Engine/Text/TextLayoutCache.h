@@ -16,8 +16,14 @@ struct TextLayout::Cache {
   };
 
   bool IsShaped = false;
+  /// The language that the text was shaped in, as Font::LanguageRevision gives it.
+  int Language = 0;
   ShapedText Text;
-  float UnwrappedWidth = 0;
+  /// The width of the longest line if nothing were wrapped.
+  float UnwrappedEms = 0;
+
+  /// What follows from the font's size and the line spacing.
+  bool IsScaled = false;
   float Ascender = 0;
   float Descender = 0;
   float LineStep = 0;

@@ -523,7 +523,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
                                          HeroName{"Chinese", "李小龙"},
                                          HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"},
                                          HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"},
-                                         HeroName{"Thai", "สมชาย"},
+                                         HeroName{"Thai", "สมชาย"}, HeroName{"Devanagari", "प्रिया"},
+                                         HeroName{"Keycaps", "1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 Kai"},
                                          // Nothing that the player types turns the line around it.
                                          HeroName{"Override", "Rob\u202Ein"}, HeroName{"Embedding", "Rob\u202Bin"},
                                          // A name may read like the tag that stands for it.

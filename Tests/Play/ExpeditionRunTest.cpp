@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Serialization/Reader.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/IGameAction.h"
 #include "Scripts/Cores/Resources/ItemSettings.h"
 #include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleData.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/ExpeditionBattleSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardEntity.h"
 #include "Scripts/GameSystems/Expeditions/ExpeditionsCore.h"
 #include "Scripts/GameSystems/Expeditions/Loot/LootItem.h"
@@ -28,6 +33,12 @@ namespace {
 
 class ExpeditionRunTest : public ExpeditionTest {
  protected:
+  /// The battle on the screen and its seed.
+  static std::string Fight() {
+    const BattleData& data = *Run()->BattleCore()->Data();
+    return Format("{} {}", data.Battle.Guid(), data.Seed);
+  }
+
   /// Leaves three timber in the pocket.
   void StripTheCart() {
     Enter("Track");
@@ -121,14 +132,35 @@ TEST_F(ExpeditionRunTest, AQuickLoadReturnsToTheMapAsItWasSaved) {
   EXPECT_FALSE(IsShown("Hud/Menu"));
 }
 
-TEST_F(ExpeditionRunTest, ARunSavedOnItsLastPointEndsRegularlyWhenItResumes) {
+TEST_F(ExpeditionRunTest, ALoadDuringAFightBeginsItAgainFromTheSameDraws) {
+  SetOut();
+  StripTheCart();
+  Enter("Reeds");
+  WaitForPanel<BattleHUDPanel>();
+  const std::string fight = Fight();
+  const int draws = Run()->GetRandom().Save().Count;
+  QuickSave();
+  QuickLoad();
+  WaitForPanel<BattleHUDPanel>();
+  EXPECT_EQ(Fight(), fight) << "the same battle from the same seed";
+  EXPECT_EQ(Run()->GetRandom().Save().Count, draws);
+  EXPECT_EQ(Run()->Save()._mapState._completedPoints, (std::vector<std::string>{"track", "reeds"}));
+  WinBattle();
+  TakeRewards();
+  WaitForMap();
+  EXPECT_EQ(Point("Crossing")->State(), PointState::Next);
+}
+
+// Saves written before a run knew it was in the middle of an event: after the last point, it can only have been that.
+TEST_F(ExpeditionRunTest, AnOlderSaveOnTheLastPointFightsTheWardenAgain) {
   SetOut();
   StripTheCart();
   LoadWith([](ExpeditionModel::Data& run) {
     run._mapState._completedPoints = {"track", "hollow", "camp", "mire", "gate", "stones"};
   });
-  WaitUntil([] { return Held("resource.timber") == 53; });
-  WaitForHome();
+  WaitForPanel<BattleHUDPanel>();
+  EXPECT_EQ(Run()->BattleCore()->Data()->Battle.Guid(), "battle.warden");
+  EXPECT_EQ(Held("resource.timber"), 50);
 }
 
 TEST_F(ExpeditionRunTest, ADoctoredSaveCannotStallTheGame) {

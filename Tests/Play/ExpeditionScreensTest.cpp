@@ -18,6 +18,9 @@
 #include "Scripts/Cores/Resources/ItemSettings.h"
 #include "Scripts/Cores/Save/GameSave.h"
 #include "Scripts/Cores/Save/UIPart.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Cards/CardSettings.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/EquipmentState.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/PlayerEquipment.h"
@@ -77,10 +80,12 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   Invoke("!OpenItemsShop {_shopItemsCollections: shop.yard}");
   EXPECT_EQ((ViewsIn<EquipItemUI, ItemShopPanel>().size()), 4U);
   Click(Loc("equipment_wool_jumper"));
-  EXPECT_EQ(TextOf("Price"), "50/6");
+  EXPECT_TRUE(IsShown("50/6") && IsShown("1/2")) << "every price shows before buying";
   EXPECT_FALSE(CanClick("Buy")) << "its second price is too high";
+  Shot("shop_short");
   Save()->Resources().ChangeResourceCount(oil, 1);
   Click(Loc("equipment_wool_jumper"));
+  EXPECT_TRUE(IsShown("50/6") && IsShown("2/2"));
   Shot("shop");
   Click("Buy");
   EXPECT_EQ(Held("resource.coin"), 44);
@@ -115,6 +120,9 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   EXPECT_EQ(Hero().InventorySize(), (Vec2Int{5, 3}));
   EXPECT_EQ(Hero().Stats.ItemsBuffs.size(), 2U);
   EXPECT_FLOAT_EQ(Hero().Stats.EnemyHealthMod, 0.5F);
+  Enter("Heath");
+  WaitForPanel<BattleHUDPanel>();
+  EXPECT_EQ(Run()->BattleCore()->CurrentCreature()->MaxHealth(), 55) << "the battle keeps what the loadout showed";
 }
 
 TEST_P(ExpeditionScreensTest, EveryCardFitsItsViewAndALongPressExplainsIt) {

@@ -9,6 +9,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
 #include "Scripts/GameSystems/Expeditions/Map/ExpeditionMapRoot.h"
 #include "Scripts/GameSystems/Expeditions/Model/ExpeditionModel.h"
 #include "Scripts/GameSystems/Expeditions/Model/PlayerState.h"
@@ -23,6 +24,7 @@
 #include "Scripts/UI/Expeditions/Cards/CardSelectionPanel.h"
 #include "Scripts/UI/Expeditions/Events/EventsPanel.h"
 #include "Scripts/UI/Expeditions/Inventory/InventoryUIItem.h"
+#include "Scripts/UI/Expeditions/Map/MapHUDPanel.h"
 #include "Scripts/UI/Expeditions/Rewards/RewardCardPanel.h"
 #include "Scripts/UI/Match3/Match3Results.h"
 #include "Tests/Play/ExpeditionTest.h"
@@ -30,30 +32,28 @@
 #include "Tests/Play/PuzzleSolvers.h"
 #include "Tests/Play/WorldTest.h"
 
-// A save holds no battle, event or puzzle. One made in the middle of them must still lead to a game that goes on.
+// A save holds no battle, event or puzzle. One made in the middle of them must still lead to a game that goes on: on
+// a map the point's event begins again, as it began before, and keeps nothing of what it had changed.
 namespace lk {
 namespace {
 
 class InterruptedRun : public ExpeditionTest {
  protected:
-  /// The point counts as passed, and the way beyond it is open.
-  void ExpectToGoOnFrom(const std::string& point) {
+  template <class TPanel>
+  void ExpectToBeginAgainAt(const std::string& point) {
     Settle();
     QuickSave();
     QuickLoad();
-    WaitForMap();
+    WaitForPanel<TPanel>();
     EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point(point));
-    EXPECT_FALSE(Expeditions()->GetBattleView()->Model() || Ui()->IsOpened<EventsPanel>());
-    EXPECT_TRUE(CanClick(Point("Hollow")));
+    EXPECT_FALSE(Ui()->IsOpened<MapHUDPanel>());
   }
 
-  static void FightAgain() { Run()->OnRunPoint(Point("Heath")->GetEvent()); }
-
   void ExpectAWholeBattleToFollow() {
-    FightAgain();
     WinBattle();
     TakeRewards();
     WaitForMap();
+    EXPECT_TRUE(CanClick(Point("Hollow")));
   }
 };
 
@@ -61,54 +61,68 @@ TEST_F(InterruptedRun, InABattleAndOnItsDefeat) {
   SetOut();
   Enter("Heath");
   WaitForPanel<BattleHUDPanel>();
-  ExpectToGoOnFrom("Heath");
+  ExpectToBeginAgainAt<BattleHUDPanel>("Heath");
 
-  FightAgain();
   PlayBattle([this] {
     Run()->BattleCore()->CurrentCreature()->SetHealth(0);
     Click("EndTurn");
   });
   WaitFor(Loc("ask_journey_lost"));
-  ExpectToGoOnFrom("Heath");
+  ExpectToBeginAgainAt<BattleHUDPanel>("Heath");
   ExpectAWholeBattleToFollow();
 }
 
-TEST_F(InterruptedRun, AmongTheRewardsWhatWasPackedStays) {
+TEST_F(InterruptedRun, AmongTheRewardsTheFightIsToBeWonAgain) {
   SetOut();
   Enter("Heath");
   WinBattle();
   WaitForLoot();
   DoubleClick(Find("InventoryPanel/Found")->GetComponentInChildren<InventoryUIItem>());
-  ExpectToGoOnFrom("Heath");
-  EXPECT_EQ(Hero().Inventory.size(), 1U);
+  ExpectToBeginAgainAt<BattleHUDPanel>("Heath");
+  EXPECT_TRUE(Hero().Inventory.empty());
 
-  FightAgain();
   WinBattle();
   WaitForLoot();
   Click("Done");
   WaitForPanel<RewardCardPanel>();
-  ExpectToGoOnFrom("Heath");
+  ExpectToBeginAgainAt<BattleHUDPanel>("Heath");
   ExpectAWholeBattleToFollow();
 }
 
-TEST_F(InterruptedRun, InAnEventItsChoiceOfCardsAndItsPuzzle) {
+TEST_F(InterruptedRun, InAnEventItsStagesItsChoiceOfCardsAndItsPuzzle) {
   SetOut();
   Enter("Track");
-  WaitForPanel<EventsPanel>();
-  ExpectToGoOnFrom("Track");
+  Answer("event_cart_start_2");
+  ASSERT_EQ(Hero().ResourcesPocket.size(), 1U);
+  ExpectToBeginAgainAt<EventsPanel>("Track");
+  EXPECT_TRUE(Hero().ResourcesPocket.empty());
+  EXPECT_TRUE(IsShown(Loc("event_cart_start_2"))) << "the event's first stage";
+  Answer("event_walk_on");
 
+  // An event that no point began, as the developer's set-ups run them, has nothing to begin again.
   const auto deck = Deck();
   PlayEvent("event.pedlar");
   Answer("event_pedlar_start_1");
   WaitForPanel<CardSelectionPanel>();
-  ExpectToGoOnFrom("Track");
+  Settle();
+  QuickSave();
+  QuickLoad();
+  WaitForMap();
   EXPECT_EQ(Deck(), deck);
 
-  PlayEvent("event.chest");
+  // The battle that an answer starts plays after the event's panel has closed, and still belongs to the point.
+  Enter("Hollow");
+  WaitForPanel<EventsPanel>();
+  Serializer::FromYaml<std::shared_ptr<IEventAction>>("!StartBattle {_battle: battle.wisps}")
+      ->Invoke({.GameCore = Game()});
+  Answer("event_chest_start_2");
+  WaitForPanel<BattleHUDPanel>();
+  ExpectToBeginAgainAt<EventsPanel>("Hollow");
+
   Answer("event_chest_start_1");
   WaitForPanel<PipeMiniGamePanel>();
-  ExpectToGoOnFrom("Track");
-  ExpectAWholeBattleToFollow();
+  ExpectToBeginAgainAt<EventsPanel>("Hollow");
+  EXPECT_TRUE(IsShown(Loc("event_chest_start_1")));
 }
 
 using InterruptedPuzzle = WorldTest;

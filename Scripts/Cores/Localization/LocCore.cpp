@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
+#include "Engine/Text/Font.h"
 #include "Scripts/Cores/Localization/LocCash.h"
 #include "Scripts/Cores/Localization/LocCoreSpecialWords.h"
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
@@ -73,6 +74,8 @@ void LocCore::OnLocalizationChange() {
   if (_settings->Localization().empty()) return _settings->SetLocalization(FirstRunLanguage());
 
   _cashFile->ChangeLocalization(_settings->Localization());
+  // Letters take the game's language's own forms where a font has them, as Bulgarian Cyrillic does.
+  Font::SetLanguage(SystemInfo::LanguageCode(_settings->Localization()));
   std::erase_if(_visibleTexts, [](const auto& entry) { return !entry.second.label; });
   for (const auto& [id, binding] : _visibleTexts) binding.label->SetText(GetLoc(binding.key));
 }

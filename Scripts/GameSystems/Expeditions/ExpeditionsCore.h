@@ -115,7 +115,8 @@ class ExpeditionsCore final : public AMonoPart<GameCore>, public IMonoOrigin<Exp
   void TravelToMap(Callback<Task<>()> runStep);
   Task<> RunExpedition(Rules rules, Difficulty difficult);
   Task<> ResumeExpedition(ExpeditionModel::Data saved);
-  Task<> EndOnArrival();
+  /// Once the trip to the map is over.
+  Task<> GoOnOnArrival(void (ExpeditionModel::*step)());
   void CreateExpedition(const Rules& rules, const Difficulty& difficult);
   std::shared_ptr<PlayerState> CreatePlayer(const Rules& rules, const Difficulty& difficult) const;
   void AddSquad(PlayerState& state) const;

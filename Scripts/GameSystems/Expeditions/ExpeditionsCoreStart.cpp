@@ -147,15 +147,19 @@ Task<> ExpeditionsCore::RunSavedExpedition() {
 Task<> ExpeditionsCore::ResumeExpedition(ExpeditionModel::Data saved) {
   const std::shared_ptr<ViewProvider> view = CreateRun(*saved._expedition.GetAsset());
   co_await _expedition->Load(view, Origin(), saved);
-  // Saved during the last point's event: there is nowhere left to go.
-  if (_expeditionView->Current()->NextPoints().empty()) EndOnArrival().Forget();
+  if (_expedition->IsEventUnfinished()) {
+    GoOnOnArrival(&ExpeditionModel::RerunCurrentPoint).Forget();
+  } else if (_expeditionView->Current()->NextPoints().empty()) {
+    // A map whose start leads nowhere.
+    GoOnOnArrival(&ExpeditionModel::PointEventEnd).Forget();
+  }
 }
 
-Task<> ExpeditionsCore::EndOnArrival() {
+Task<> ExpeditionsCore::GoOnOnArrival(void (ExpeditionModel::*step)()) {
   const CancellationToken token = _expeditionView->DestroyToken();
   const Ref<FadePanel> fader = FadePanelShortcuts::FadePanel(this);
   while (fader->IsOpened()) co_await NextFrame(token);
-  JourneyRegularEnd();
+  (Hold(*_expedition).get()->*step)();
 }
 
 }  // namespace lk

@@ -1,13 +1,17 @@
 #include <fstream>
+#include <set>
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Assets/Scenes.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Window.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIRect.h"
@@ -215,6 +219,65 @@ TEST_F(DrawingTest, TextLooksTheSameAfterTheGlyphAtlasHasStartedAfresh) {
   Find("Label")->SetLocalScale({1, 1});
   Capture();
   EXPECT_TRUE(screen == before);
+}
+
+TEST_F(DrawingTest, NewGlyphsUploadOnlyTheirPartOfTheAtlasAndShowAsAWholeUploadWould) {
+  const Window window("text", 600, 200, Window::Mode::Offscreen);
+  const Window other("text", 600, 200, Window::Mode::Offscreen);
+  Renderer renderer(window.Handle());
+  TextLayout layout;
+  layout.SetStyle({.FontSize = 12});
+  layout.SetBox({{}, {600, 200}});
+  DrawList list;
+  const auto draw = [&](Renderer& target, std::string_view text) {
+    layout.SetText(text);
+    list.Begin({}, {{}, {600, 200}});
+    layout.Draw(list, Palette::kWhite);
+    return target.Capture(list, 600, 200);
+  };
+  std::u32string many;
+  for (char32_t each = U'\u4E00'; each < U'\u4E00' + 400; ++each) many += each;
+
+  draw(renderer, "ЖШЩ");
+  size_t before = renderer.UploadedBytes();
+  const Bitmap grown = draw(renderer, "ЖШЩЮMW");
+  EXPECT_LT(renderer.UploadedBytes() - before, 64 * 64 * sizeof(Pixel)) << "three glyphs, not the page";
+  // More new glyphs at once than the page keeps a record of.
+  before = renderer.UploadedBytes();
+  const Bitmap crowded = draw(renderer, Utf8::Encode(many));
+  EXPECT_GT(renderer.UploadedBytes() - before, 0U);
+
+  Renderer fresh(other.Handle());
+  EXPECT_TRUE(draw(fresh, "ЖШЩЮMW") == grown);
+  EXPECT_TRUE(draw(fresh, Utf8::Encode(many)) == crowded);
+}
+
+TEST_F(DrawingTest, AFrameThatShowsMoreGlyphsThanTheAtlasKeepsDrawsThemOnceAndWhatIsTooLargeIsSaidOnce) {
+  // Some five pages of large glyphs, all on show at once.
+  std::u32string many;
+  for (char32_t each = U'\u4E00'; each < U'\u4E00' + 500; ++each) many += each;
+  TextLayout layout;
+  layout.SetStyle({.FontSize = 100});
+  layout.SetText(Utf8::Encode(many));
+  layout.SetBox({{}, {10'000, 10'000}});
+  DrawList list;
+  const auto pagesDrawn = [&] {
+    list.Begin({}, {{}, {10'000, 10'000}});
+    layout.Draw(list, Palette::kWhite);
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches()) pages.insert(batch.Source.get());
+    return pages;
+  };
+  const std::set<const Texture*> first = pagesDrawn();
+  EXPECT_GT(first.size(), 4U);
+  RunFrames();
+  EXPECT_EQ(pagesDrawn(), first) << "every glyph was drawn again";
+
+  layout.SetStyle({.FontSize = 256});
+  layout.SetText("\uFDFD \uFDFD");
+  static_cast<void>(pagesDrawn());
+  static_cast<void>(pagesDrawn());
+  EXPECT_EQ(log.Take("larger than a page of glyphs"), 1);
 }
 
 TEST_F(DrawingTest, WarmFrameOfTheGalleryAllocatesNothing) {

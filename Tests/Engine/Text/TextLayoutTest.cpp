@@ -1,5 +1,7 @@
 #include "Engine/Text/TextLayout.h"
 
+#include <numeric>
+
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Utf8.h"
@@ -7,6 +9,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/ShapedText.h"
+#include "Engine/Text/TextDirections.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace lk {
@@ -109,6 +112,25 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndReportsWhatDoesNotFit) {
   EXPECT_TRUE(layout.Overflows());
 }
 
+TEST_F(TextLayoutTest, EveryLineEndEndsALineAndNoSpaceAtItsEndTakesRoom) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"a\nb", {"a\n", "b"}},
+      {"a\u2028b\u2029c", {"a\u2028", "b\u2029", "c"}},
+      {"a\rb\r\nc\r", {"a\r", "b\r\n", "c\r", ""}},
+      {"a\u0085b", {"a\u0085", "b"}}};
+  for (const auto& [text, lines] : cases) {
+    Set(text);
+    EXPECT_EQ(LineTexts(), lines) << text;
+  }
+
+  const float width = WidthOf("lamp");
+  for (const std::string_view space : {" ", "\u00A0", "\u3000", "\u2003", "\u202F"}) {
+    Set(Format("lamp{}", space), {width, 1000}, {.Wrap = false});
+    EXPECT_EQ(layout.Lines()[0].Box.Width(), width) << space;
+    EXPECT_FALSE(layout.Overflows()) << space;
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBox) {
   Set("lamp ", {400, 200}, {.Align = TextAlign::Center, .VerticalAlign = TextVerticalAlign::Middle});
   EXPECT_LT(Distance(layout.Lines()[0].Box.Center(), {200, 100}), 0.01F);
@@ -128,6 +150,40 @@ TEST_F(TextLayoutTest, PagesKeepTheirOpenTagsAndNeverStartBlank) {
   for (const std::string& page : pages) {
     Set(page, {400, 80}, paged);
     EXPECT_EQ(layout.PageCount(), 1);
+  }
+}
+
+TEST_F(TextLayoutTest, ASetAfterAnyChangeOfStyleIsTheSetThatTheNewStyleGivesAtOnce) {
+  const std::string_view text = "<b>Маяк</b> горит, <i>the lamp</i> is lit ok\nall night";
+  const TextStyle styles[] = {{.FontSize = 20},
+                              {.FontSize = 20, .LineSpacing = 1.5F},
+                              {.FontSize = 44, .Align = TextAlign::Right},
+                              {.FontSize = 44, .Wrap = false},
+                              {.Font = Typeface::Title, .FontSize = 44},
+                              {.Font = Typeface::Title, .FontSize = 30, .Bold = true},
+                              {.FontSize = 30, .Italic = true, .RichText = false},
+                              {.FontSize = 30}};
+  const Rect box({}, {300, 200});
+  Set(text, box.Size());
+  for (const TextStyle& style : styles) {
+    static_cast<void>(layout.Lines());
+    static_cast<void>(layout.PreferredHeight(250));
+    layout.SetStyle(style);
+    TextLayout fresh;
+    fresh.SetText(text);
+    fresh.SetStyle(style);
+    fresh.SetBox(box);
+    EXPECT_EQ(layout.PreferredWidth(), fresh.PreferredWidth()) << style.FontSize;
+    EXPECT_EQ(layout.PreferredHeight(250), fresh.PreferredHeight(250)) << style.FontSize;
+    EXPECT_EQ(layout.Overflows(), fresh.Overflows()) << style.FontSize;
+    ASSERT_EQ(layout.Lines().size(), fresh.Lines().size()) << style.FontSize;
+    for (size_t line = 0; line < fresh.Lines().size(); ++line) {
+      EXPECT_EQ(layout.Lines()[line].Box, fresh.Lines()[line].Box) << style.FontSize << ' ' << line;
+    }
+    ASSERT_EQ(layout.Characters().size(), fresh.Characters().size()) << style.FontSize;
+    for (size_t index = 0; index < fresh.Characters().size(); ++index) {
+      EXPECT_EQ(layout.Characters()[index].Box, fresh.Characters()[index].Box) << style.FontSize << ' ' << index;
+    }
   }
 }
 
@@ -191,6 +247,76 @@ TEST_F(TextLayoutTest, ReadsArabicAndHebrewRightToLeftInsideALatinLineAndJoinsAr
   }
 }
 
+/// A script's ISO 15924 code as ShapingRun holds it.
+uint32_t Script(std::string_view name) {
+  return static_cast<uint32_t>(name[0]) << 24 | static_cast<uint32_t>(name[1]) << 16 |
+         static_cast<uint32_t>(name[2]) << 8 | static_cast<uint32_t>(name[3]);
+}
+
+std::vector<uint32_t> GlyphIds(const ShapedText& text, int begin, int end) {
+  std::vector<uint32_t> ids;
+  for (const ShapedGlyph& glyph : text.Glyphs()) {
+    if (glyph.Character >= begin && glyph.Character < end) ids.push_back(glyph.Id);
+  }
+  return ids;
+}
+
+TEST_F(TextLayoutTest, ShapesEachScriptByItsOwnRulesAndInTheGamesLanguage) {
+  Font::SetLanguage("ru");
+  // One system face has both, and Arabic after Hebrew was shaped as Hebrew, its letters apart.
+  ShapedText mixed;
+  mixed.Shape("שלוםسلام", {});
+  ASSERT_EQ(mixed.Glyphs().front().Face, mixed.Glyphs().back().Face);
+  ShapedText arabic;
+  arabic.Shape("سلام", {});
+  EXPECT_EQ(GlyphIds(mixed, 4, 8), GlyphIds(arabic, 0, 4));
+
+  struct Run {
+    int begin;
+    int end;
+    std::string_view script;
+  };
+  const std::pair<std::string_view, std::vector<Run>> cases[] = {{"שלוםسلام", {{0, 4, "Hebr"}, {4, 8, "Arab"}}},
+                                                                 {"«Mira, Мира!»", {{0, 7, "Latn"}, {7, 13, "Cyrl"}}},
+                                                                 {"42 Zoe\u0308", {{0, 7, "Latn"}}},
+                                                                 {"...", {{0, 3, "Zyyy"}}}};
+  for (const auto& [text, runs] : cases) {
+    ShapedText shaped;
+    shaped.Shape(text, {});
+    ASSERT_EQ(shaped.Runs().size(), runs.size()) << text;
+    for (size_t index = 0; index < runs.size(); ++index) {
+      const ShapingRun& run = shaped.Runs()[index];
+      EXPECT_EQ(run.Begin, runs[index].begin) << text;
+      EXPECT_EQ(run.End, runs[index].end) << text;
+      EXPECT_EQ(run.ShapedScript, Script(runs[index].script)) << text << ' ' << index;
+      EXPECT_EQ(run.ShapedLanguage, "ru") << text;
+    }
+  }
+
+  Set("Mira");
+  EXPECT_EQ(layout.PlainText(), "Mira");
+  Font::SetLanguage("en");
+  ShapedText english;
+  english.Shape("Mira", {});
+  EXPECT_EQ(english.Runs()[0].ShapedLanguage, "en");
+}
+
+TEST_F(TextLayoutTest, AnOrderWithoutUsableLevelsIsTheOrderAsTyped) {
+  std::vector<int> order{7, 7, 7};
+  const std::pair<std::u32string_view, std::vector<uint8_t>> cases[] = {
+      {U"ab ", {}}, {U"ab", {1}}, {U"ab", {200, 200}}, {U"", {}}};
+  for (const auto& [line, levels] : cases) {
+    TextDirections::Reorder(line, levels, order);
+    std::vector<int> typed(line.size());
+    std::iota(typed.begin(), typed.end(), 0);
+    EXPECT_EQ(order, typed) << levels.size();
+  }
+  ShapedText latin;
+  latin.Shape("lamp lit", {});
+  latin.VisualOrder(2, 6, order);
+  EXPECT_THAT(order, ElementsAre(2, 3, 4, 5));
+}
+
 TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour) {
   for (const std::string_view text : {"日本語", "한국어", "سلام", "שלום", "ภาษาไทย", "\U0001F1FA\U0001F1F8"}) {
     ShapedText shaped;
@@ -221,6 +347,44 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
     }
   }
   EXPECT_GT(yellow, 100);
+}
+
+TEST_F(TextLayoutTest, DrawsAnEmojiSequenceWholeFromTheColourFont) {
+  struct Case {
+    std::string_view text;
+    bool isColor;
+  };
+  // The body font has the digits, the keycap mark and the heart, and would draw each cluster as a letter and a box.
+  for (const auto& [text, isColor] :
+       {Case{"1\uFE0F\u20E3", true}, Case{"#\uFE0F\u20E3", true}, Case{"*\uFE0F\u20E3", true},
+        Case{"\u2764\uFE0F", true}, Case{"\u263A\uFE0F", true}, Case{"\u263A\uFE0E", false}, Case{"1\u20E3", true},
+        Case{"\U0001F44B\U0001F3FD", true}, Case{"\U0001F3F3\uFE0F\u200D\U0001F308", true}}) {
+    ShapedText shaped;
+    shaped.Shape(Format("a{}b", text), {});
+    const std::span<const ShapedGlyph> glyphs = shaped.Glyphs();
+    ASSERT_GE(glyphs.size(), 3U) << text;
+    for (const ShapedGlyph& glyph : glyphs.subspan(1, glyphs.size() - 2)) {
+      EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
+      EXPECT_EQ(glyph.Face->IsColor(), isColor) << text;
+    }
+    EXPECT_FALSE(glyphs.front().Face->IsColor()) << text;
+    EXPECT_FALSE(glyphs.back().Face->IsColor()) << text;
+    if (isColor) EXPECT_EQ(glyphs.size(), 3U) << text << " is one picture";
+  }
+}
+
+TEST_F(TextLayoutTest, ShowsTheScriptsOfADesktopAndMarksOnALetterOfOurFont) {
+  for (const std::string_view text :
+       {"नमस्ते", "বাংলা", "ਪੰਜਾਬੀ", "ગુજરાતી", "தமிழ்", "తెలుగు", "ಕನ್ನಡ", "മലയാളം", "සිංහල", "ខ្មែរ", "ພາສາລາວ", "မြန်မာ",
+        "አማርኛ", "Հայերեն", "ქართული", "ᏣᎳᎩ", "ދިވެހި", "ܐܪܡܝܐ", "e\u0363\u0364\u036A a\u1DC6 x\u20D7"}) {
+    ShapedText shaped;
+    shaped.Shape(text, {});
+    for (const ShapedGlyph& glyph : shaped.Glyphs()) EXPECT_NE(glyph.Id, 0U) << text << " shows a box";
+  }
+  // A conjunct is one shape, which takes the script's own rules.
+  ShapedText conjunct;
+  conjunct.Shape("क्ष", {});
+  EXPECT_EQ(conjunct.Glyphs().size(), 1U);
 }
 
 TEST_F(TextLayoutTest, NoTextBreaksIt) {

@@ -28,6 +28,12 @@ std::vector<BuffPreset> TakeHeroBuffs(PlayerState& player) {
   return presets;
 }
 
+// The hero fights with the health that the preparation screen showed: the run's base, the difficulty's bonus and the
+// equipment's. A state that no run has set up, as in the developer's battles, has none, and takes the creature's own.
+int SquadHealth(const PlayerState& player, const BattlePlayerCreature& settings) {
+  return settings.IsMainCreature() && player.MaxHealth() > 0 ? player.MaxHealth() : settings.MaxHealth();
+}
+
 }  // namespace
 
 BattleModel& BattleModel::CreateBattle(Ref<IBattleViewProvider> viewProvider, PlayerState& player, LogCallback log,
@@ -50,7 +56,8 @@ void BattleModel::SpawnPlayer(PlayerState& player) {
     if (!position) return;
     const BattlePlayerCreature& settings = *member->GetAsset();
     const auto startBuffs = settings.IsMainCreature() ? TakeHeroBuffs(player) : std::vector<BuffPreset>();
-    const auto creature = std::make_shared<CreatureModel>(*this, settings, player.Name(), startBuffs);
+    const auto creature =
+        std::make_shared<CreatureModel>(*this, settings, player.Name(), SquadHealth(player, settings), startBuffs);
     AddCreature(creature, settings, *position, BattleSide::Left, false);
     if (settings.IsMainCreature()) creature->GetPart<PlayerAI>()->AddAbilities(player.EquipAbilities);
   }

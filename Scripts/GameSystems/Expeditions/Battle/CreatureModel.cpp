@@ -25,9 +25,9 @@ CreatureModel::CreatureModel(BattleModel& battle, std::string name, int health, 
   for (const BuffPreset& preset : startBuffs) _buffs->ChangeCount(preset.Buff.Get(), *this, preset.Count);
 }
 
-CreatureModel::CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name,
+CreatureModel::CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name, int health,
                              std::span<const BuffPreset> startBuffs)
-    : CreatureModel(battle, std::move(name), settings.MaxHealth(), settings.Tags(), startBuffs) {
+    : CreatureModel(battle, std::move(name), health, settings.Tags(), startBuffs) {
   _isMainCreature = settings.IsMainCreature();
   _behaviour = std::make_shared<PlayerAI>(*this, settings.Abilities());
   Add(_behaviour);

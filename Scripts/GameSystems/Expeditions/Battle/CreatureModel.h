@@ -39,7 +39,8 @@ enum class HealthMeasure { Current, Max, Percent, PercentDevide100 };
 /// One fighter, made of its buffs and one behaviour. Shared-owned by its battle and by the steps that show it.
 class CreatureModel final : public APart<BattleModel>, public IModelOrigin<CreatureModel> {
  public:
-  CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name,
+  /// A squad member, with the health that its run gives it.
+  CreatureModel(BattleModel& battle, const BattlePlayerCreature& settings, std::string name, int health,
                 std::span<const BuffPreset> startBuffs);
   CreatureModel(BattleModel& battle, const BattleAICreature& settings);
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Serialization/Codecs.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
 #include "Scripts/Framework/UI/UIRoot.h"
@@ -51,18 +52,31 @@ Task<> ExpeditionModel::Load(std::shared_ptr<ViewProvider> viewProvider, Ref<Gam
   _gameCore = gameCore;
   _mapSettings = data._expedition.GetAsset();
   MapRoot()->Load(data._mapState);
+  // Before saves said so, one made on the last point could only have been made during its event. A point that the
+  // replay no longer reaches had its event finished before.
+  const std::vector<std::string>& saved = data._mapState._completedPoints;
+  const bool isReplayed = !saved.empty() && MapRoot()->Save()._completedPoints.size() == saved.size();
+  if (isReplayed && (data._eventUnfinished || MapRoot()->Current()->NextPoints().empty())) {
+    data._eventUnfinished = true;
+    // A copy of its own: the loaded hero edits its records in place.
+    _eventStart = Serializer::DeepCopy(data);
+  }
   _random.Load(data._random);
   _playerState = co_await PlayerState::Load(data._playerState);
   Holder().Enable();
 }
 
 ExpeditionModel::Data ExpeditionModel::Save() const {
+  if (_eventStart) return Serializer::DeepCopy(*_eventStart);
   return {_random.Save(), Ref<PlayerState>(_playerState)->Save(), ExpeditionMapSettingsState(_mapSettings),
           MapRoot()->Save()};
 }
 
 void ExpeditionModel::OnRunPoint(Ref<IExpeditionEvent> point) {
   const auto self = Hold(*this);
+  _eventStart.reset();  // so that Save gives the run as it stands
+  _eventStart = Serializer::DeepCopy(Save());
+  _eventStart->_eventUnfinished = true;
   GameCoreShortcuts::UIRoot(_gameCore)->Close<MapHUDPanel>();
   try {
     point->Invoke(*this);
@@ -71,6 +85,8 @@ void ExpeditionModel::OnRunPoint(Ref<IExpeditionEvent> point) {
     PointEventEnd();
   }
 }
+
+void ExpeditionModel::RerunCurrentPoint() { OnRunPoint(MapRoot()->Current()->GetEvent()); }
 
 void ExpeditionModel::RunEvent(Asset<ExpeditionEvent> eventSettings) { _viewProvider->OnRunEvent(eventSettings); }
 
@@ -103,6 +119,8 @@ std::vector<std::shared_ptr<LootItemState>> ExpeditionModel::GetLoot(const Battl
 
 void ExpeditionModel::PointEventEnd() {
   const auto self = Hold(*this);
+  // A battle that an answer started plays after the event's panel has closed; the point ends with that battle.
+  if (!_battleCore->Data() || _battleCore->IsEnd()) _eventStart.reset();
   if (MapRoot()->IsExpeditionComplete()) {
     _viewProvider->JourneyRegularEnd();
   } else {
@@ -116,6 +134,7 @@ void ExpeditionModel::Data::Describe(Fields& fields) {
   fields("_playerState", _playerState);
   fields("_expedition", _expedition);
   fields("_mapState", _mapState);
+  fields("_eventUnfinished", _eventUnfinished);
 }
 
 }  // namespace lk

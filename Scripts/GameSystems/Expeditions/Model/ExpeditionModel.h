@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class ExpeditionModel final : public IModelOrigin<ExpeditionModel> {
     PlayerState::Data _playerState;
     ExpeditionMapSettingsState _expedition;
     ExpeditionMapRoot::Data _mapState;
+    /// Set when the last point's event had not ended: the rest of the record is then the run as that event began,
+    /// and a load begins the event again. Older saves lack it.
+    bool _eventUnfinished = false;
   };
 
   explicit ExpeditionModel(LogAction logAction = {});
@@ -55,7 +59,12 @@ class ExpeditionModel final : public IModelOrigin<ExpeditionModel> {
              std::shared_ptr<PlayerState> playerState, Asset<ExpeditionMapSettings> rules);
   /// The expedition's asset in `data` must be loaded already.
   Task<> Load(std::shared_ptr<ViewProvider> viewProvider, Ref<GameCore> gameCore, Data data);
+  /// During a point's event, the run as that event began.
   Data Save() const;
+  /// True from the moment a point is entered until its event has ended, and after loading a save made meanwhile.
+  bool IsEventUnfinished() const { return _eventStart.has_value(); }
+  /// Begins again the event of the point the hero stands on, as a load made during it requires.
+  void RerunCurrentPoint();
   void End() { Holder().Disable(); }
   void Log(TypeOfLog type, const std::string& message) const { _logAction(type, message); }
 
@@ -77,6 +86,9 @@ class ExpeditionModel final : public IModelOrigin<ExpeditionModel> {
   std::shared_ptr<PlayerState> _playerState;
   Asset<ExpeditionMapSettings> _mapSettings;
   Ref<GameCore> _gameCore;
+  /// Taken before a point's event draws anything or changes the hero, so that a save made during the event can
+  /// neither skip it nor keep half of it.
+  std::optional<Data> _eventStart;
 };
 
 }  // namespace lk

@@ -26,7 +26,7 @@ class PlayerState final : public virtual Object {
 
     std::string JourneyName;
     std::string Name;
-    /// Shown when preparing; a battle takes the hero's health from the creature asset.
+    /// The hero's health in every battle of the run, as the preparation screen shows it.
     int MaxHealth = 0;
     int Camp = 0;
     int DeckSize = 0;

@@ -4,8 +4,6 @@
 
 #include "Engine/Core/Callback.h"
 #include "Engine/Serialization/Codecs.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Label.h"
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
@@ -50,11 +48,7 @@ void ItemShopPanel::OnClick(Ref<EquipItemUI> item) {
 void ItemShopPanel::FillCost(const PlayerEquipment& piece) {
   const ResourcesContainer& purse = Core()->GetGameSave()->Resources();
   _buyButton->SetInteractable(ShopPrices::CanAfford(purse, piece));
-  if (piece.Cost().empty()) return;
-  const ResourceValue& price = piece.Cost().front();
-  _costField->SetText(ShopPrices::PriceText(purse, price));
-  _costIcon->SetSprite(price.Resource->Icon());
-  _costIcon->SetComponentEnabled(true);
+  ShopPrices::ShowPrices(_costView, purse, piece);
 }
 
 void ItemShopPanel::OnBuy() {
@@ -69,16 +63,15 @@ void ItemShopPanel::OnBuy() {
 
 void ItemShopPanel::Clear() {
   _details.Clear();
-  _costField->SetText("");
-  _costIcon->SetComponentEnabled(false);
+  _costView.Clear();
   _buyButton->SetInteractable(false);
 }
 
 void ItemShopPanel::Describe(Fields& fields) {
   PanelBase::Describe(fields);
   _details.Describe(fields);
-  fields("_costField", _costField);
-  fields("_costIcon", _costIcon);
+  fields("_costOrigin", _costOrigin);
+  fields("_costParent", _costParent);
   fields("_buyButton", _buyButton);
   fields("_selectModule", _selectModule);
 }

@@ -6,14 +6,15 @@
 #include "Scripts/Framework/UI/PanelWithData.h"
 #include "Scripts/UI/Expeditions/Prepare/EquipItemUI.h"
 #include "Scripts/UI/Expeditions/Prepare/EquipmentDetails.h"
+#include "Scripts/UI/Lists/PoolableItemView.h"
+#include "Scripts/UI/Match3/ItemResultUI.h"
 
 namespace lk {
 
 class DecorationButton;
-class Image;
-class Label;
 class PlayerEquipment;
 class ShopItemsCollection;
+class UIRect;
 
 struct ItemShopData : APanelData {
   Asset<ShopItemsCollection> ShopItemsCollections;
@@ -27,6 +28,7 @@ class ItemShopPanel final : public PanelWithData<ItemShopData> {
   void Describe(Fields& fields) override;
 
  private:
+  void OnAwoken() override { _costView = {_costParent, _costOrigin}; }
   void OnActivated() override;
   void OnDeactivated() override;
   void OnClick(Ref<EquipItemUI> item);
@@ -35,8 +37,9 @@ class ItemShopPanel final : public PanelWithData<ItemShopData> {
   void Clear();
 
   EquipmentDetails _details;
-  Ref<Label> _costField;
-  Ref<Image> _costIcon;
+  Template<ItemResultUI> _costOrigin;
+  Ref<UIRect> _costParent;
+  PoolableItemView<ItemResultUI> _costView;
   Ref<DecorationButton> _buyButton;
   EquipmentList _selectModule;
 };

@@ -29,10 +29,7 @@ void ShopItemInfoPart::FillInfo(const EquipItemInfo& info, Callback<void()> onBu
   _currentItem = info.State;
   _details.Show(info);
   const ResourcesContainer& purse = GameCoreShortcuts::GameCore(Origin())->GetGameSave()->Resources();
-  _costView.Clear();
-  for (const ResourceValue& price : info.Item()->Cost()) {
-    _costView.AddItem()->Fill(price.Resource, ShopPrices::PriceText(purse, price));
-  }
+  ShopPrices::ShowPrices(_costView, purse, *info.Item());
   _buyButton->SetInteractable(ShopPrices::CanAfford(purse, *info.Item()));
 }
 

@@ -7,6 +7,8 @@
 #include "Scripts/Cores/Messages/ColorsCore.h"
 #include "Scripts/Cores/Resources/ResourcesContainer.h"
 #include "Scripts/GameSystems/Expeditions/Equipment/PlayerEquipment.h"
+#include "Scripts/UI/Lists/PoolableItemView.h"
+#include "Scripts/UI/Match3/ItemResultUI.h"
 
 namespace lk {
 
@@ -19,6 +21,13 @@ inline std::string PriceText(const ResourcesContainer& purse, const ResourceValu
   const std::string held = std::to_string(purse.GetResourceCount(price.Resource));
   return Format("{0}/{1}", purse.IsHasResources(price) ? held : ColorsCore::ColorizeString(held, ColorsCore::Red),
                 price.Value);
+}
+
+/// Every price of the piece on a row of its own, so that nothing is taken that was not shown.
+inline void ShowPrices(PoolableItemView<ItemResultUI>& rows, const ResourcesContainer& purse,
+                       const PlayerEquipment& piece) {
+  rows.Clear();
+  for (const ResourceValue& price : piece.Cost()) rows.AddItem()->Fill(price.Resource, PriceText(purse, price));
 }
 
 inline bool CanAfford(const ResourcesContainer& purse, const PlayerEquipment& piece) {

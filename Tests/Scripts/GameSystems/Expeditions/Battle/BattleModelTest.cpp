@@ -74,14 +74,18 @@ TEST_F(BattleModelTest, ErrorsNeverStallTheTurns) {
   EXPECT_EQ(log.Take("EmptyReferenceError"), 7);
 }
 
-TEST_F(BattleModelTest, TheHeroBringsDeckAndBuffs) {
+TEST_F(BattleModelTest, TheHeroBringsDeckBuffsAndTheRunsHealth) {
   Define("slow", "!CardSettings {_cooldown: 2, _manaCost: 2}");
   player.EquipAbilities.push_back(std::make_shared<CardEntity>(Asset<CardSettings>("slow")));
   player.TempBuffs.Set(Buff("bane"), {{Buff("bane"), 4}, 1});
   player.TempBuffs.Set(Buff("gift"), {{Buff("gift"), 1}, 2});
   player.Stats.ItemsBuffs.push_back(std::make_shared<BuffSettingsState>(Asset<BuffSettings>("boon")));
   player.Stats.ItemsBuffs.back()->SetCount(2);
+  player.Stats.MaxHealth = 45;
   Start("hero, friend");
+  EXPECT_EQ(Hero().Health(), 45) << "the health that the loadout showed";
+  EXPECT_EQ(Hero().MaxHealth(), 45);
+  EXPECT_EQ(At(1).MaxHealth(), 100) << "a companion's is its own";
   EXPECT_EQ(Hero().Buffs().GetCount(Buff("bane")), 4);
   EXPECT_EQ(Hero().Buffs().GetCount(Buff("boon")), 3);
   EXPECT_TRUE(At(1).Buffs().Buffs().empty() && At(1).GetPart<PlayerAI>()->Abilities().empty());

@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Benchmarks/Allocations.h"
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Assets/Scenes.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/UIRect.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace lk {
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+/// A typed line that reaches ten letters not drawn before in each frame, as a long text in a script with thousands
+/// of them does, and the frame that shows it.
+void RevealTenNewGlyphs(benchmark::State& state) {
+  const Application application({.Windowless = true});
+  Catalog::Mount(Paths::ReadOnlyData());
+  const Window window("bench", kWidth, kHeight, Window::Mode::Offscreen);
+  Renderer renderer(window.Handle());
+  TextLayout layout;
+  layout.SetBox({{}, ToVec2({kWidth, kHeight})});
+  DrawList list;
+  char32_t next = U'\u4E00';
+  const size_t before = renderer.UploadedBytes();
+  for (auto _ : state) {
+    std::u32string line;
+    for (int count = 0; count < 10; ++count) {
+      line += next;
+      next = next == U'\u9FA5' ? U'\u4E00' : next + 1;
+    }
+    layout.SetText(Utf8::Encode(line));
+    list.Begin({}, {{}, ToVec2({kWidth, kHeight})});
+    layout.Draw(list, Palette::kText);
+    renderer.Present(list, kHeight);
+  }
+  state.counters["uploaded"] = {static_cast<double>(renderer.UploadedBytes() - before),
+                                benchmark::Counter::kAvgIterations, benchmark::Counter::OneK::kIs1024};
+}
+
+/// A label that shrinks its text to fit, in a box whose width changes in every frame.
+void ShrinkToFitEveryFrame(benchmark::State& state) {
+  Application application({.Windowless = true});
+  Catalog::Mount(Paths::ReadOnlyData());
+  const TemporaryFolder folder;
+  folder.Write("scene.yaml", R"(!Scene
+Children:
+  - Name: Screen
+    Canvas: {}
+    Children:
+      - Name: Label
+        UIRect: {Size: [600, 120]}
+        Label: {Text: "The keeper climbs the stair and lights the lamp against the fog on the moor.", FontSize: 48}
+)");
+  Catalog::Mount(folder.Path());
+  Scenes::LoadFirst("scene");
+  const Ref<Label> label = SceneGraph::MainScene().Find("Screen/Label")->GetComponent<Label>();
+  application.Step(1.0F / 60);
+  int frame = 0;
+  const size_t before = AllocationsSoFar();
+  for (auto _ : state) {
+    label->Rectangle().SetSize({static_cast<float>(560 + frame++ % 80), 120});
+    application.Step(1.0F / 60);
+    benchmark::DoNotOptimize(label->Layout().Lines().size());
+  }
+  state.counters["allocations"] = {static_cast<double>(AllocationsSoFar() - before),
+                                   benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK(RevealTenNewGlyphs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShrinkToFitEveryFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+}  // namespace lk
