@@ -1,9 +1,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Graphics/Bitmap.h"
 
 namespace lk {
@@ -45,15 +48,105 @@ Bitmap FinishReading(PngImage& image) {
   return bitmap;
 }
 
+/// What may follow the last row: the end of the compressed stream, checksums and a few small chunks.
+constexpr size_t kTrailingBytes = 4096;
+/// The largest text, colour profile or other chunk that is read, once inflated.
+constexpr size_t kLargestChunk = size_t{1} << 20;
+
+/// A picture in memory, of which libpng gets only as much as it may use.
+struct MemoryRead {
+  ByteView bytes;
+  size_t offset = 0;
+  size_t end = 0;
+  char message[160] = {};
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* read = static_cast<MemoryRead*>(png_get_error_ptr(png));
+  std::snprintf(read->message, sizeof read->message, "Unusable PNG picture: %s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void ReadBytes(png_structp png, png_bytep data, size_t count) {
+  auto* read = static_cast<MemoryRead*>(png_get_io_ptr(png));
+  if (count > read->end - read->offset) {
+    png_error(png, read->end < read->bytes.size() ? "more image data than its rows hold" : "it ends too soon");
+  }
+  std::memcpy(data, read->bytes.data() + read->offset, count);
+  read->offset += count;
+}
+
+/// The most that a sound file of that size can hold: each row's bytes at 16 bits a channel, which deflate never grows
+/// by more than a little, and room for the chunks around them.
+size_t LargestFile(png_uint_32 width, png_uint_32 height) {
+  const size_t rows = size_t{height} * (1 + size_t{width} * 8);
+  return rows + rows / 64 + kLargestChunk;
+}
+
+/// Reads the rows that the header promises and no more, so that a picture whose data goes on inflating long after
+/// them costs no more than one that ends where it should. Leaves the message in `read` when it fails. Nothing here
+/// may need destroying, since an error jumps out of libpng straight back to the start.
+bool ReadRows(png_structp png, png_infop info, MemoryRead& read, size_t largestArea, Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_user_limits(png, Bitmap::kMaxSide, Bitmap::kMaxSide);
+  png_set_chunk_malloc_max(png, kLargestChunk);
+  // Compressed data is taken in small helpings, so that little of it is in hand when the last row is done.
+  png_set_compression_buffer_size(png, kTrailingBytes);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (size_t{width} * height > largestArea) {
+    std::snprintf(read.message, sizeof read.message, "A PNG picture of %u x %u is larger than expected", width, height);
+    return false;
+  }
+  if (read.bytes.size() > LargestFile(width, height)) {
+    std::snprintf(read.message, sizeof read.message, "A PNG file of %zu bytes holds more than %u x %u pixels",
+                  read.bytes.size(), width, height);
+    return false;
+  }
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int row = 0; row < static_cast<int>(height); ++row) {
+      // After the last row libpng inflates whatever follows, to its end: it gets only what a row and the stream's end
+      // may take.
+      if (pass + 1 == passes && row + 1 == static_cast<int>(height)) {
+        read.end =
+            std::min(read.bytes.size(), read.offset + LargestFile(width, 1) - kLargestChunk + 2 * kTrailingBytes);
+      }
+      png_read_row(png, reinterpret_cast<png_bytep>(&bitmap.At(0, row)), nullptr);
+    }
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(ByteView bytes, size_t largestArea) {
-  PngImage image;
-  image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
-  if (size_t{image.width} * image.height > largestArea) {
-    throw std::runtime_error(Format("A PNG picture of {0} x {1} is larger than expected", image.width, image.height));
+  MemoryRead read{.bytes = bytes, .end = bytes.size()};
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) throw std::runtime_error("Not a PNG picture");
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, OnError, OnWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    throw std::bad_alloc();
   }
-  return FinishReading(image);
+  const ScopeExit destroy([&] { png_destroy_read_struct(&png, &info, nullptr); });
+  png_set_read_fn(png, &read, ReadBytes);
+  Bitmap bitmap;
+  if (!ReadRows(png, info, read, largestArea, bitmap)) throw std::runtime_error(read.message);
+  for (Pixel& pixel : std::span(&bitmap.At(0, 0), static_cast<size_t>(bitmap.Width()) * bitmap.Height())) {
+    if (pixel.a != 255) pixel = Premultiplied(pixel);
+  }
+  return bitmap;
 }
 
 Bitmap Bitmap::FromPngFile(const std::filesystem::path& path) {

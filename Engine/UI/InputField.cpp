@@ -1,5 +1,7 @@
 #include "Engine/UI/InputField.h"
 
+#include <unicode/uchar.h>
+
 #include "Engine/Core/Utf8.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Serialization/Fields.h"
@@ -22,7 +24,47 @@ std::string Printable(std::string_view text) {
   return result;
 }
 
+/// The code points that the first clusters of the text take, as many as both limits let in.
+size_t FittingLength(std::string_view text, size_t clusters, size_t codePoints) {
+  const std::u32string decoded = Utf8::Decode(text);
+  std::vector<uint8_t> flags;
+  TextBoundaries::Find(decoded, flags);
+  size_t fits = 0;
+  for (size_t index = 0, boundary = 0; index <= decoded.size(); ++index) {
+    if (index < decoded.size() && (flags[index] & TextBoundaries::kClusterStart) == 0) continue;
+    if (index > codePoints || boundary++ > clusters) break;
+    fits = index;
+  }
+  return fits;
+}
+
+/// A space of any width, or a mark that shows nothing by itself: a joiner, a direction mark, a filler or a byte order
+/// mark.
+bool ShowsNothing(char32_t character) {
+  const auto codePoint = static_cast<UChar32>(character);
+  return u_isUWhiteSpace(codePoint) != 0 || u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+}
+
 }  // namespace
+
+std::string InputField::Typeable(std::string_view text) {
+  const std::u32string codePoints = Utf8::Decode(Printable(text));
+  std::vector<uint8_t> flags;
+  TextBoundaries::Find(codePoints, flags);
+  std::u32string kept;
+  for (size_t index = 0, inCharacter = 0; index < codePoints.size(); ++index) {
+    inCharacter = (flags[index] & TextBoundaries::kClusterStart) != 0 ? 1 : inCharacter + 1;
+    if (inCharacter <= kLongestCharacter) kept += codePoints[index];
+  }
+  return Utf8::Encode(kept);
+}
+
+std::string InputField::Trimmed(std::string_view text) {
+  const std::u32string codePoints = Utf8::Decode(text);
+  const auto first = std::ranges::find_if_not(codePoints, ShowsNothing);
+  const auto last = std::find_if_not(codePoints.rbegin(), std::make_reverse_iterator(first), ShowsNothing).base();
+  return Utf8::Encode(std::u32string_view(first, last));
+}
 
 void InputField::SetText(std::string_view text) {
   if (text != _text) Replace(0, Utf8::Length(_text), text);
@@ -95,6 +137,7 @@ void InputField::Describe(Fields& fields) {
   Selectable::Describe(fields);
   fields("Text", _text);
   fields("CharacterLimit", _characterLimit);
+  fields("CodePointLimit", _codePointLimit);
   fields("Label", _label);
   fields("Placeholder", _placeholder);
   fields("Caret", _caretMark);
@@ -117,15 +160,19 @@ void InputField::SetFocused(bool isFocused) {
   MoveCaret(isFocused ? _text.size() : 0);
 }
 
-// The limit counts clusters, and cuts what is typed or pasted between two of them.
+// The limits cut what is typed or pasted between two clusters, and a cluster that grows too long loses its end.
 void InputField::Replace(size_t first, size_t count, std::string_view text) {
   const std::string_view head = Utf8::Substring(_text, 0, first);
   std::string edited = std::string(head).append(Utf8::Substring(_text, first + count));
-  const size_t kept = TextBoundaries::ClusterCount(edited);
-  const size_t limit = std::max(static_cast<size_t>(std::max(_characterLimit, 0)), kept);
-  std::string inserted = Printable(text);
-  inserted.resize(Utf8::OffsetOf(inserted, TextBoundaries::LengthOfClusters(inserted, limit - kept)));
+  const auto limit = [](int value, size_t kept) {
+    return std::max(static_cast<size_t>(std::max(value, 0)), kept) - kept;
+  };
+  std::string inserted = Typeable(text);
+  inserted.resize(
+      Utf8::OffsetOf(inserted, FittingLength(inserted, limit(_characterLimit, TextBoundaries::ClusterCount(edited)),
+                                             limit(_codePointLimit, Utf8::Length(edited)))));
   edited.insert(head.size(), inserted);
+  edited = Typeable(edited);
   if (edited == _text) return;
   _text = std::move(edited);
   MoveCaret(first + Utf8::Length(inserted));

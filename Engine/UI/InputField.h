@@ -18,9 +18,19 @@ class InputField final : public Selectable {
   Event<const std::string&> OnSubmitted;
 
   const std::string& Text() const { return _text; }
-  /// Control characters and all beyond the character limit are dropped. The limit counts what the player sees as
-  /// characters, so a flag or a letter with its marks is one.
+  /// Control characters and all beyond the limits are dropped. The character limit counts what the player sees as
+  /// characters, so a flag or a letter with its marks is one; the code point limit holds however they join.
   void SetText(std::string_view text);
+
+  /// What a field keeps of a text, whatever its limits: no control characters, and no character of more than
+  /// `kLongestCharacter` code points. A character is never cut at the end of a line, so a longer one, such as a letter
+  /// under hundreds of marks or emoji joined without end, would run past any box it is shown in.
+  static std::string Typeable(std::string_view text);
+  /// The text without what shows nothing at either end: spaces of any width and marks that take no room. It is empty
+  /// when nothing in the text can be seen.
+  static std::string Trimmed(std::string_view text);
+  /// The longest emoji sequences, a kiss or a family in skin tones, take 10 or 11.
+  static constexpr std::size_t kLongestCharacter = 12;
 
   bool IsFocused() const { return _isFocused; }
   /// Selects the field and gives it the focus.
@@ -52,6 +62,7 @@ class InputField final : public Selectable {
 
   std::string _text;
   int _characterLimit = 64;
+  int _codePointLimit = 256;
   bool _focusOnSelect = true;
   Ref<Label> _label;
   Ref<SceneObject> _placeholder;

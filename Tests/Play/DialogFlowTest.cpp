@@ -9,6 +9,7 @@
 #include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Scripts/UI/Shared/MailPanel.h"
 #include "Tests/Play/NarrativeTest.h"
+#include "Tests/Play/Sight.h"
 
 namespace lk {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(DialogFlow, ALongRussianLinePagesAtEveryFontSizeAndItsAnswersWaitForTheLa
     Play("long");
     Seconds(1);
     const Label& label = Get<Label>("DialogPanel/Line");
-    std::string read = label.Layout().PlainText();
+    std::string read = Sight::Readable(label.Layout());
     EXPECT_TRUE(Answers().empty() && IsShown("NextPage"));
     Screenshot(Format("dialog_long_{}", fontSize));
     for (int page = 1; page < 20 && Answers().empty(); ++page) {
@@ -90,7 +91,7 @@ TEST_F(DialogFlow, ALongRussianLinePagesAtEveryFontSizeAndItsAnswersWaitForTheLa
       Seconds(0.5F);
       EXPECT_EQ(label.PageCount(), 1);
       EXPECT_THAT(label.Text(), testing::StartsWith("<color=#FDA012>"));
-      read += label.Layout().PlainText();
+      read += Sight::Readable(label.Layout());
     }
     EXPECT_EQ(read, "Юля, [x]! " + words + "Юля");
     EXPECT_FALSE(IsShown("NextPage"));
@@ -189,7 +190,7 @@ TEST_F(DialogFlow, ATypedNameShowsAsTypedInTheLineOnThePlateAndInTheHistory) {
     Press(Key::Space);
     WaitFor(Loc("after_letter_1"));
     Seconds(1);
-    EXPECT_EQ(Get<Label>("DialogPanel/SpeakerName").Layout().PlainText(), name);
+    EXPECT_EQ(Sight::Readable(Get<Label>("DialogPanel/SpeakerName").Layout()), name);
     Screenshot(Format("dialog.typed_name_plate.{}", language));
 
     Click("Controls/History");
@@ -214,7 +215,7 @@ TEST_F(DialogFlow, ANameOfAnyLengthKeepsToItsPlate) {
   WaitFor("Hm");
   Seconds(1);
   const Label& plate = Get<Label>("DialogPanel/SpeakerName");
-  EXPECT_THAT(plate.Layout().PlainText(), testing::StartsWith("Robin of the Long Moor"));
+  EXPECT_THAT(Sight::Readable(plate.Layout()), testing::StartsWith("Robin of the Long Moor"));
   EXPECT_THAT(plate.Layout().PlainText(), testing::EndsWith("…"));
   EXPECT_LE(UIRect::Of(*Find("DialogPanel/NamePlate")).Width(), 960);
   EXPECT_THAT(OverflowingLabels(), testing::ElementsAre(testing::HasSubstr("SpeakerName")));

@@ -1,9 +1,13 @@
 #include <cstdlib>
+#include <optional>
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/Text/TextDirections.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Dialogs/NpcSettings.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
@@ -368,6 +372,20 @@ TEST_F(DialogPlay, ASaveOfRemovedContentFallsBackOrCloses) {
   EXPECT_EQ(log.Take("Loaded panel state is invalid"), 1);
 }
 
+TEST_F(DialogPlay, ASavedDialogWhoseFileIsBrokenNamesTheFileAndLine) {
+  MountFiles({{"dialog.broken", "!DialogSettings\n_speakers: [keeper]\n_fistBranch: {}"}});
+  StartFrom("preset.sandbox");
+  const auto state = std::make_shared<DialogSaveState>();
+  Serializer::FromJsonOver(R"({"ActiveDialogRef": "dialog.broken"})", *state);
+  state->LoadState(Game()).Forget();
+  WaitFor(Target::Containing("dialog.broken.yaml:3"));
+  EXPECT_TRUE(IsShown(Target::Containing("_fistBranch")));
+  Seconds(1);
+  Screenshot("dialog.broken_file");
+  EXPECT_EQ(log.Take("Loaded panel state is invalid"), 1);
+  log.Take("_fistBranch");
+}
+
 struct Moment {
   const char* name;
   const char* line;
@@ -424,16 +442,46 @@ INSTANTIATE_TEST_SUITE_P(Moments, DialogSave,
 struct HeroName {
   const char* name;
   std::string text;
+  /// What is kept of it, when that is not all.
+  std::optional<std::string> kept;
+
+  const std::string& Kept() const { return kept ? *kept : text; }
 };
+
+std::string Repeated(std::string_view first, std::string_view each, int count) {
+  std::string text(first);
+  for (int index = 0; index < count; ++index) text += each;
+  return text;
+}
 
 void PrintTo(const HeroName& name, std::ostream* out) { *out << name.name; }
 
 class NameOfAnyScript : public DialogPlay, public testing::WithParamInterface<HeroName> {
  protected:
-  /// The line that greets the keeper by name, as it should read.
-  static std::string Greeting() {
-    std::string line = Loc("wires_mended_1");
-    return line.replace(line.find("[hero_name]"), std::string_view("[hero_name]").size(), GetParam().text);
+  /// The line that greets the keeper by name, split around the name.
+  static std::pair<std::string, std::string> Greeting() {
+    const std::string line = Loc("wires_mended_1");
+    const size_t at = line.find("[hero_name]");
+    return {line.substr(0, at), line.substr(at + std::string_view("[hero_name]").size())};
+  }
+
+  /// Shows the greeting with the name in it, and the words around the name read left to right as they were written.
+  void ExpectTheGreeting(const std::string& shot) {
+    const auto [before, after] = Greeting();
+    const Target line = Target::Containing(before);
+    EXPECT_TRUE(IsShown(line));
+    EXPECT_THAT(TextOf(line), HasSubstr(GetParam().Kept()));
+    const std::u32string shown = Utf8::Decode(Get<Label>(line).Text());
+    std::vector<uint8_t> levels;
+    TextDirections::Find(shown, levels);
+    levels.resize(shown.size());
+    const size_t tail = Utf8::Length(after);
+    EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + static_cast<ptrdiff_t>(Utf8::Length(before)),
+                            [](uint8_t level) { return level == 0; }));
+    EXPECT_TRUE(std::all_of(levels.end() - static_cast<ptrdiff_t>(tail), levels.end(), [](uint8_t level) {
+      return level == 0;
+    })) << "the end of the line reads the other way";
+    Screenshot(shot);
   }
 };
 
@@ -445,21 +493,25 @@ TEST_P(NameOfAnyScript, IsTypedSavedLoadedAndShownAsItIs) {
   Type(GetParam().text);
   Screenshot(shot + ".typed");
   Press(Key::Enter);
-  WaitFor(Target::Containing(Greeting()));
+  WaitFor(Target::Containing(Greeting().first));
   ReadDialog();
 
   RestartAndContinue();
-  EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), GetParam().text);
+  EXPECT_EQ(Save()->GetSpecialWord("[hero_name]"), GetParam().Kept());
   for (const std::string language : {"english", "russian"}) {
     SetLanguage(language);
+    Do("!StartGameScene {_dialog: dialog.after_letter}");
+    WaitForLine("after_letter_1");
+    EXPECT_THAT(TextOf("DialogPanel/SpeakerName"), HasSubstr(GetParam().Kept())) << "the keeper's plate";
+    Screenshot(shot + ".plate." + language);
+    Ui()->Close<DialogPanel>();
+    Settle();
     Do("!StartGameScene {_dialog: dialog.wires_mended}");
     WaitForLine("wires_mended_1");
-    EXPECT_TRUE(IsShown(Target::Containing(Greeting())));
-    Screenshot(shot + ".dialog." + language);
+    ExpectTheGreeting(shot + ".dialog." + language);
     Click("Controls/History");
     WaitForPanel<HistoryPanel>();
-    EXPECT_TRUE(IsShown(Target::Containing(Greeting())));
-    Screenshot(shot + ".history." + language);
+    ExpectTheGreeting(shot + ".history." + language);
     Press(Key::Escape);
     ReadDialog();
   }
@@ -472,7 +524,16 @@ INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
                                          HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"},
                                          HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"},
                                          HeroName{"Thai", "สมชาย"}, HeroName{"Devanagari", "प्रिया"},
-                                         HeroName{"Keycaps", "1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 Kai"}));
+                                         HeroName{"Keycaps", "1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 Kai"},
+                                         // Nothing that the player types turns the line around it.
+                                         HeroName{"Override", "Rob\u202Ein"}, HeroName{"Embedding", "Rob\u202Bin"},
+                                         // A name may read like the tag that stands for it.
+                                         HeroName{"LikeItsTag", "[hero_name]"},
+                                         // One character of hundreds of code points would run past every box.
+                                         HeroName{"JoinedWithoutEnd", Repeated("\U0001F468", "\u200D\U0001F468", 60),
+                                                  Repeated("\U0001F468", "\u200D\U0001F468", 5)},
+                                         HeroName{"Jamo", Repeated("", "\u1100", 400), Repeated("", "\u1100", 12)},
+                                         HeroName{"Marks", Repeated("a", "\u0301", 300), Repeated("a", "\u0301", 11)}));
 
 }  // namespace
 }  // namespace lk

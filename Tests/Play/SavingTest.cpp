@@ -1,4 +1,8 @@
 
+#include <chrono>
+#include <iostream>
+#include <ranges>
+
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
@@ -152,9 +156,34 @@ TEST_F(Saving, DamagedSlotsAndThumbnailsArePassedOver) {
   Files::CreateFolder(SaveUtility::GetSaveFolder(SaveType::GameSave) / "empty");
   const auto packs = SaveUtility::GetSaves(SaveType::GameSave);
   EXPECT_EQ(log.Take("not a file of this game"), 1);
-  EXPECT_EQ(log.Take("8192 x 8192 is larger than expected"), 1);
   EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 1), Field(&GameSavePack::Index, 2)));
-  for (const GameSavePack& pack : packs) EXPECT_EQ(pack.ScreenCapture, nullptr);
+  for (const GameSavePack& pack : packs) EXPECT_EQ(SaveUtility::GetSpriteByPath(pack.Folder), nullptr);
+  EXPECT_EQ(log.Take("8192 x 8192 is larger than expected"), 1);
+}
+
+TEST_F(Saving, TheLoadScreenReadsThePicturesOfItsPageOnlyAndOneAFrame) {
+  for (const int index : std::views::iota(0, 10)) SaveUtility::SaveGame(Numbered(index), SaveType::GameSave, index, 0);
+  SaveUtility::SaveGame(Numbered(10), SaveType::GameSave, 0, 1);
+  Frames();
+  // 64 kB whose data goes on, past the picture's rows, to inflate 64 MB.
+  const std::string inflating = Files::Read(Paths::ReadOnlyData().parent_path() / "Fixtures/Saves/thumbnail.inflating");
+  for (const GameSavePack& pack : SaveUtility::GetSaves(SaveType::GameSave)) {
+    Files::WriteAtomic(pack.Folder / "screen.png", inflating);
+  }
+  constexpr std::string_view kRefused = "more image data than its rows hold";
+  const auto started = std::chrono::steady_clock::now();
+  Ui()->Open<SavePanel>({.Logic = SavePaneLogic::Load});
+  EXPECT_EQ(log.Take(kRefused), 0) << "the screen opens before it reads any picture";
+  Frames();
+  EXPECT_EQ(log.Take(kRefused), 1);
+  Frames(12);
+  EXPECT_EQ(log.Take(kRefused), 9) << "only the page on show";
+  std::cout << "ten inflating pictures read in "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
+  Screenshot("saves.inflating");
+  Click("Page2");
+  Frames(12);
+  EXPECT_EQ(log.Take(kRefused), 1);
 }
 
 TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {

@@ -2,8 +2,10 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Graphics/ParticleEmitter.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Fx/FlyTextCore.h"
@@ -113,13 +115,54 @@ TEST_F(SharedPanels, ALongLetterIsPaged) {
 TEST_F(SharedPanels, TextEntryRefusesABlankTextAndTrimsTheRest) {
   Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
   Click("InputTextPanel/Apply");
-  Type(" \u00A0\u3000");
-  Click("InputTextPanel/Apply");
-  EXPECT_EQ(trail, "");
-  Type(" Ясь\u2009");
+  // Spaces of any width, a zero-width space, a Hangul filler, a byte order mark: nothing to see.
+  for (const char* blank : {" \u00A0\u3000", "\u200B", "\u3164", "\uFEFF\u2068\u200D"}) {
+    Type(blank);
+    Click("InputTextPanel/Apply");
+    EXPECT_EQ(trail, "") << blank;
+    Get<InputField>("InputTextPanel/Field").SetText({});
+  }
+  Type("\uFEFF Ясь\u2009\u200B");
   Screenshot("shell.text_entry");
   Press(Key::Enter);
   EXPECT_EQ(trail, "Ясь");
+}
+
+TEST_F(SharedPanels, TextEntryCountsCodePointsAsWellAsCharacters) {
+  Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
+  WaitForPanel<InputTextPanel>();
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  std::string families;
+  for (int count = 0; count < 20; ++count) families += family;
+  // Marks typed one by one join the last character, which stops growing at a length that any box can hold.
+  Get<InputField>("InputTextPanel/Field").SetText("a");
+  for (int count = 0; count < 14; ++count) Type("\u0301");
+  std::string marked = "a";
+  for (size_t count = 1; count < InputField::kLongestCharacter; ++count) marked += "\u0301";
+  EXPECT_EQ(Get<InputField>("InputTextPanel/Field").Text(), marked);
+  Get<InputField>("InputTextPanel/Field").SetText({});
+  Type(families);
+  Press(Key::Enter);
+  EXPECT_EQ(trail, families.substr(0, family.size() * 12)) << "64 code points hold 12 families of 5";
+}
+
+TEST_F(SharedPanels, TextEntryKeepsEveryKeyWhileThePointerCrossesTheButton) {
+  Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
+  WaitForPanel<InputTextPanel>();
+  const Vec2 button = *Target("InputTextPanel/Apply").ReachablePoint(true);
+  const Vec2 field = *Target("InputTextPanel/Field").ReachablePoint(false);
+  Type("R");
+  // Each letter lands in the same frame as the pointer's move onto or off the button.
+  for (const auto& [point, letter] : {std::pair(button, "o"), std::pair(field, "b"), std::pair(button, "i")}) {
+    Input::Post(MouseMoveEvent{point});
+    Input::Post(TextEvent{letter});
+    Frames();
+  }
+  Input::Post(MouseMoveEvent{field});
+  Input::Post(TextEvent{"n"});
+  Frames(2);
+  Press(Key::Enter);
+  EXPECT_EQ(trail, "Robin");
 }
 
 TEST_F(SharedPanels, OnlyErrorsOpenTheErrorPanelWhichShowsTheLast) {

@@ -33,7 +33,7 @@ void CollectLabels(const Canvas& canvas, std::vector<ShownText>& texts) {
     if (!label || label->Text().empty() || label->Alpha() * inherited.tint.a < kLeastVisibleAlpha) continue;
     // Typed text slides within its field by design.
     const bool overflows = label->Overflows() && !label->Owner().GetComponentInParent<InputField>();
-    texts.push_back({label->Owner(), label->Layout().PlainText(), overflows});
+    texts.push_back({label->Owner(), Readable(label->Layout()), overflows});
   }
 }
 
@@ -73,13 +73,21 @@ bool IsFadedOut(const SceneObject& object) {
          (object.Parent() && IsFadedOut(*object.Parent()));
 }
 
+std::string Readable(const TextLayout& layout) {
+  std::string text = layout.PlainText();
+  for (const std::string_view mark : {"\u2068", "\u2069"}) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) text.erase(at, mark.size());
+  }
+  return text;
+}
+
 std::vector<ShownText> Texts() {
   std::vector<ShownText> texts;
   for (const Canvas* canvas : Canvas::Live()) CollectLabels(*canvas, texts);
   for (const Ref<SceneObject>& object : PresentObjects()) {
     const Ref<WorldLabel> label = object->GetComponent<WorldLabel>();
     if (!IsSwitchedOn(label) || label->Text().empty() || label->GetColor().a < kLeastVisibleAlpha) continue;
-    texts.push_back({object, label->Layout().PlainText(), label->Overflows()});
+    texts.push_back({object, Readable(label->Layout()), label->Overflows()});
   }
   return texts;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/TextLayout.h"
 
 /// What a player could see and reach on the screen now.
 namespace lk::Sight {
@@ -20,6 +21,10 @@ struct Clickable {
   Ref<SceneObject> object;
   Vec2 point;
 };
+
+/// A label's text as the player reads it: without tags, and without the marks that keep a typed word's direction to
+/// itself, which take no room.
+std::string Readable(const TextLayout& layout);
 
 /// The active objects in hierarchy order, except those under a canvas that is switched off.
 std::vector<Ref<SceneObject>> PresentObjects();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/SystemInfo.h"
 #include "Engine/Text/Font.h"
 #include "Scripts/Cores/Localization/LocCash.h"
@@ -51,8 +52,16 @@ void LocCore::Enable() {
   const std::vector<std::string> installed = _cashFile->AvailLocs();
   const std::string fallback = FirstRunLanguage();
   const bool isInstalled = std::ranges::find(installed, _settings->Localization()) != installed.end();
-  if (!isInstalled && fallback != _settings->Localization()) return _settings->SetLocalization(fallback);
-  OnLocalizationChange();
+  if (isInstalled || fallback == _settings->Localization()) return OnLocalizationChange();
+  const bool isUnknown = !_settings->Localization().empty();
+  _settings->SetLocalization(fallback);
+  // The file keeps no language that the game cannot show. One not chosen yet waits for the next write, as ever.
+  if (!isUnknown) return;
+  try {
+    OriginParts().GetPart<GameSettingsCore>()->SaveSettings();
+  } catch (const FileError&) {
+    // Logged already; the next write tries again.
+  }
 }
 
 void LocCore::Disable() {

@@ -46,6 +46,8 @@ class GameSave final : public ISpecialWordContainer {
   std::string GetSpecialWord(std::string_view key) const override {
     return _specialWords.ValueOr(key, std::string(key));
   }
+  /// Whether the player has given the word, which may read like any key, its own included.
+  bool HasSpecialWord(std::string_view key) const { return _specialWords.Contains(key); }
 
   /// Writes a story into the stored record, in place of any state it had. A running session does not see it.
   void AddQuestInState(const PresetStory& preset);

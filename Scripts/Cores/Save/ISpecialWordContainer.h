@@ -14,4 +14,9 @@ class ISpecialWordContainer : public virtual Object {
   virtual std::string GetSpecialWord(std::string_view key) const = 0;
 };
 
+/// A word as it goes into a shown text. The player may type or paste anything, a mark that turns the reading
+/// direction included, so the word is set apart: whichever way it reads, the text around it reads as written. A word
+/// from a file that no field has checked keeps to what a field would have taken.
+std::string IsolatedWord(std::string_view word);
+
 }  // namespace lk

@@ -141,7 +141,6 @@ std::vector<GameSavePack> GetSaves(SaveType type) {
   for (const Path& slot : Files::ListFolders(GetSaveFolder(type))) {
     GameSavePack pack{.Save = GetSaveByPath(slot), .Folder = slot};
     if (!pack.Save) continue;
-    pack.ScreenCapture = GetSpriteByPath(slot);
     ParseIndexAndPage(slot, pack.Page, pack.Index);
     packs.push_back(std::move(pack));
   }

@@ -20,11 +20,9 @@ class Sprite;
 enum class SaveType { GameSave, Quick, Auto };
 enum class DataFormat { Binary, Json };
 
-/// One listed slot.
+/// One listed slot. Its picture is read only where it is shown.
 struct GameSavePack {
   std::shared_ptr<GameSave> Save;
-  /// Null when the slot has no readable picture.
-  std::shared_ptr<Sprite> ScreenCapture;
   int Page = 0;
   int Index = -1;
   /// Where it was found, which for a folder renamed by hand is not where its page and index point.

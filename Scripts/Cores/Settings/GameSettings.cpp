@@ -1,5 +1,8 @@
 #include "Scripts/Cores/Settings/GameSettings.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "Engine/Platform/Application.h"
 #include "Engine/Serialization/Serializer.h"
 
@@ -8,6 +11,14 @@ namespace {
 
 int ClampPercent(int value) { return std::clamp(value, 0, 100); }
 int ClampTo(int value, Vec2Int range) { return std::clamp(value, range.x, range.y); }
+
+/// What a language's id looks like: the name of its folder of text tables.
+bool CanBeLanguage(std::string_view id) {
+  constexpr size_t kLongestId = 32;
+  return id.size() <= kLongestId && std::ranges::all_of(id, [](char each) {
+           return (each >= 'a' && each <= 'z') || (each >= '0' && each <= '9') || each == '_' || each == '-';
+         });
+}
 
 }  // namespace
 
@@ -66,6 +77,10 @@ void GameSettings::ClampAll() {
   _symbolsPerSecond = ClampTo(_symbolsPerSecond, kSymbolsPerSecondRange);
   _fontSize = ClampTo(_fontSize, kFontSizeRange);
   _fontAlpha = ClampPercent(_fontAlpha);
+  // The save screen shows its first page for one it lacks; a number no screen could have goes.
+  if (_lastSavePage < 0 || _lastSavePage >= kMostSavePages) _lastSavePage = 0;
+  // Anything else counts as none chosen yet, and localization puts an installed one in its place.
+  if (!CanBeLanguage(_localization)) _localization.clear();
 }
 
 }  // namespace lk

@@ -14,6 +14,8 @@ class GameSettings final : public virtual Object {
   /// The ranges of the settings screen's sliders; the volumes and the opacity run from 0 to 100.
   static constexpr Vec2Int kSymbolsPerSecondRange{20, 300};
   static constexpr Vec2Int kFontSizeRange{26, 44};
+  /// More pages than the save screen will ever have.
+  static constexpr int kMostSavePages = 100;
   /// No slider offers the frame rate; this keeps the game from crawling or spinning.
   static constexpr Vec2Int kTargetFpsRange{30, 360};
 

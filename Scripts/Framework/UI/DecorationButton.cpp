@@ -1,6 +1,7 @@
 #include "Scripts/Framework/UI/DecorationButton.h"
 
 #include "Engine/Core/ScopeExit.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Serialization/Fields.h"
 #include "Engine/UI/Canvas.h"
 #include "Scripts/Cores/Updatable/UpdateCore.h"
@@ -20,7 +21,8 @@ void DecorationButton::SetPressedState(bool pressed) {
 
 void DecorationButton::OnPointerEnter(const PointerEvent& event) {
   Selectable::OnPointerEnter(event);
-  Select();
+  // Hovering highlights a button without taking the focus from a field the player is typing in, so no key is lost.
+  if (!Input::IsTyping()) Select();
 }
 
 void DecorationButton::OnPointerExit(const PointerEvent& event) {

@@ -15,9 +15,10 @@ namespace lk {
 std::string CharacterSettings::GetName(const GameCore& core) const {
   if (!_isCustomName) return LocShortcuts::GetLoc(core, _name);
   const Ref<GameSave> save = core.GetGameSave();
-  const std::string name = save ? save->GetSpecialWord(_nameTag) : _nameTag;
-  // The character may speak before the player has typed a name. A typed one is shown as it stands.
-  return name == _nameTag ? LocShortcuts::GetLoc(core, _memoryName) : RichText::Escaped(name);
+  // The character may speak before the player has typed a name. A typed one is shown as it stands, even one that
+  // reads like the tag.
+  if (!save || !save->HasSpecialWord(_nameTag)) return LocShortcuts::GetLoc(core, _memoryName);
+  return RichText::Escaped(IsolatedWord(save->GetSpecialWord(_nameTag)));
 }
 
 void CharacterSettings::Describe(Fields& fields) {

@@ -44,7 +44,10 @@ Task<bool> DialogPanel::TryLoadState(std::shared_ptr<DialogSaveState> state) {
   _currentLayer = Data()->CurrentLayer;
   const Asset<DialogSettings> dialog = state->ActiveDialog;
   if (!dialog && !_currentLayer) {
-    Log::Error("Loaded panel state is invalid. not contains dialogs", this);
+    // The mistake in the dialog's file is what the player can pass on: it names the file and the line.
+    constexpr std::string_view kInvalid = "Loaded panel state is invalid. not contains dialogs";
+    Log::Error(state->DialogProblem.empty() ? std::string(kInvalid) : Format("{}: {}", kInvalid, state->DialogProblem),
+               this);
     co_return false;
   }
   if (!dialog) {

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Dialogs/DialogSaveState.h"
 
+#include "Engine/Core/Log.h"
 #include "Scripts/Cores/Data/SaveExtensions.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
@@ -11,8 +12,22 @@
 
 namespace lk {
 
+namespace {
+
+std::string WhyNotLoaded(const Asset<DialogSettings>& dialog) {
+  try {
+    static_cast<void>(*dialog);
+  } catch (const std::exception& error) {
+    return Log::TextOf(error);
+  }
+  return {};
+}
+
+}  // namespace
+
 Task<> DialogSaveState::LoadState(Ref<GameCore> core) {
   ActiveDialog = co_await SaveExtensions::GetAssetAsync(ActiveDialogRef);
+  DialogProblem = ActiveDialog || ActiveDialogRef.IsEmpty() ? std::string() : WhyNotLoaded(ActiveDialogRef);
   DialogPanelData data{.SaveState = Hold(*this)};
   data.DialogCharacter = co_await SaveExtensions::GetAssetAsync(ActiveCharacterRef);
   data.CurrentLayer = co_await SaveExtensions::GetAssetAsync(ActiveLayerRef);

@@ -30,6 +30,9 @@ struct DialogSaveState final : IPanelSaveState {
 
   /// Filled by LoadState; empty when the dialog is gone.
   Asset<DialogSettings> ActiveDialog;
+  /// Why the saved dialog did not load, such as the mistake in its file with the file's name and line; empty when it
+  /// loaded or none was saved.
+  std::string DialogProblem;
 };
 
 }  // namespace lk

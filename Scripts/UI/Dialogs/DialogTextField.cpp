@@ -41,9 +41,13 @@ std::string DialogTextField::ReplaceSpecial(std::string_view text, const GameCor
   std::string filled;
   while (!text.empty()) {
     const std::string_view placeholder = LeadingPlaceholder(text);
-    // A word may be what the player typed, which is shown as it stands.
-    filled +=
-        placeholder.empty() ? std::string(1, text.front()) : RichText::Escaped(words->GetSpecialWord(placeholder));
+    // A word may be what the player typed, which is shown as it stands and changes nothing around it. A key that no
+    // one knows stays as written.
+    const auto word = [&] {
+      std::string value = words->GetSpecialWord(placeholder);
+      return RichText::Escaped(value == placeholder ? value : IsolatedWord(value));
+    };
+    filled += placeholder.empty() ? std::string(1, text.front()) : word();
     text.remove_prefix(std::max<size_t>(placeholder.size(), 1));
   }
   return filled;

@@ -4,6 +4,7 @@
 
 #include "Engine/Platform/FileDialog.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Tasks/Waits.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
@@ -40,6 +41,7 @@ void SavePanel::OnActivated() {
 
 void SavePanel::OnDeactivated() {
   _fileDialog.Cancel();
+  _pictures.Cancel();
   LocShortcuts::UnsubscribeLoc(_header, Origin());
   _baseSaves.clear();
   for (const auto& slot : _items) slot->SetEmpty();
@@ -67,6 +69,14 @@ void SavePanel::FillSlots(SaveType type, std::vector<GameSavePack> saves) {
     const GameSavePack pack = found == saves.end() ? GameSavePack() : *found;
     const bool isOld = pack.Save && pack.Save->SaveVersion() < Origin()->Origin()->SaveVersion();
     _items[index]->Fill(pack, isOld, [this, index] { OnSelect(index); }, [this, index] { OnDelete(index); });
+  }
+  ShowPictures(_pictures.Restart()).Forget();
+}
+
+Task<> SavePanel::ShowPictures(CancellationToken token) {
+  for (const Ref<SaveSlot>& slot : _items) {
+    co_await NextFrame(token);
+    if (slot) slot->ShowPicture();
   }
 }
 

@@ -39,6 +39,8 @@ class SavePanel final : public PanelWithData<SavePanelData> {
   void Ask(const std::string& questionKey, Callback<void()> onSuccess);
   void Save(int index);
   Task<> OnLoadExternal(CancellationToken token);
+  /// One picture a frame, so that opening the screen or turning a page never waits for them all.
+  Task<> ShowPictures(CancellationToken token);
 
   Ref<Toggle> _autoSaveToggle;
   Ref<Toggle> _quickSaveToggle;
@@ -56,6 +58,7 @@ class SavePanel final : public PanelWithData<SavePanelData> {
   int _activePage = 0;
   std::vector<GameSavePack> _baseSaves;
   CancellationSource _fileDialog{*this};
+  CancellationSource _pictures{*this};
 };
 
 }  // namespace lk

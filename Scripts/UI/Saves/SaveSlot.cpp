@@ -15,12 +15,20 @@ void SaveSlot::Fill(GameSavePack save, bool isOld, Callback<void()> onSelect, Ca
   _onDel = std::move(onDel);
 
   const bool isFilled = Save() != nullptr;
-  _preview->SetSprite(_pack.ScreenCapture.get());
-  _preview->SetComponentEnabled(_pack.ScreenCapture != nullptr);
+  _picture.reset();
+  _preview->SetSprite(nullptr);
+  _preview->SetComponentEnabled(false);
   _gameTime->SetText(isFilled ? RichText::Escaped(Save()->SaveDate()) : "");
   _oldVersion->SetActive(isFilled && isOld);
   _filled->SetActive(isFilled);
   _empty->SetActive(!isFilled);
+}
+
+void SaveSlot::ShowPicture() {
+  if (!Save()) return;
+  _picture = SaveUtility::GetSpriteByPath(_pack.Folder);
+  _preview->SetSprite(_picture.get());
+  _preview->SetComponentEnabled(_picture != nullptr);
 }
 
 bool SaveSlot::IsOldVersion() const { return _oldVersion->IsActive(); }

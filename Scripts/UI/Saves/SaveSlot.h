@@ -11,6 +11,7 @@ namespace lk {
 class Image;
 class Label;
 class PointerHandler;
+class Sprite;
 struct PointerEvent;
 
 /// One slot of the save screen. A left click selects it; a right click on a filled one asks to delete it.
@@ -23,6 +24,8 @@ class SaveSlot final : public Component {
   const std::shared_ptr<GameSave>& Save() const { return _pack.Save; }
   const std::filesystem::path& Folder() const { return _pack.Folder; }
   bool IsOldVersion() const;
+  /// Reads the slot's picture and shows it. Until then the slot shows none.
+  void ShowPicture();
 
   void Describe(Fields& fields) override;
 
@@ -39,6 +42,7 @@ class SaveSlot final : public Component {
   Ref<PointerHandler> _clickHandler;
 
   GameSavePack _pack;
+  std::shared_ptr<Sprite> _picture;
   Callback<void()> _onSelect;
   Callback<void()> _onDel;
 };

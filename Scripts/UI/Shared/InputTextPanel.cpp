@@ -1,6 +1,5 @@
 #include "Scripts/UI/Shared/InputTextPanel.h"
 
-#include "Engine/Core/Utf8.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
@@ -9,28 +8,6 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 
 namespace lk {
-namespace {
-
-bool IsSpace(char32_t character) {
-  return character == U' ' || character == U'\u00A0' || character == U'\u1680' ||
-         (character >= U'\u2000' && character <= U'\u200A') || character == U'\u2028' || character == U'\u2029' ||
-         character == U'\u202F' || character == U'\u205F' || character == U'\u3000';
-}
-
-/// The text without the spaces around it, narrow, wide or non-breaking ones included.
-std::string Trimmed(std::string_view text) {
-  size_t first = text.size();
-  size_t last = 0;
-  for (size_t offset = 0; offset < text.size();) {
-    const size_t start = offset;
-    if (IsSpace(Utf8::Next(text, offset))) continue;
-    first = std::min(first, start);
-    last = offset;
-  }
-  return first < last ? std::string(text.substr(first, last - first)) : std::string();
-}
-
-}  // namespace
 
 void InputTextPanel::OnAwoken() {
   _apply->AddListener(this, &InputTextPanel::OnApply);
@@ -71,14 +48,14 @@ void InputTextPanel::Tick(float /*delta*/) {
   if (_keyboard) {
     _inputField->SetText(_keyboard->Text());
   } else if (!_inputField->IsFocused()) {
-    // The field cannot take the focus while the panel appears, and hovering the button takes it away.
+    // The field cannot take the focus while the panel appears.
     FocusOnceReleased();
   }
 }
 
 void InputTextPanel::OnApply() {
-  // Spaces alone are no text, and those around a name are no part of it.
-  std::string text = Trimmed(_inputField->Text());
+  // Spaces and marks that show nothing are no text alone, and those around a name are no part of it.
+  std::string text = InputField::Trimmed(_inputField->Text());
   if (!IsActive() || text.empty()) return;
   const auto data = Data();
   Close();

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
@@ -63,15 +65,17 @@ TEST_F(GlobalFilesTest, SettersRaiseTheirEventsAndOpacityStaysAPercentage) {
 
 TEST_F(GlobalFilesTest, AnEditedFileCannotTakeValuesBeyondTheScreensRanges) {
   struct Case {
-    const char* file;
+    std::string file;
     int fontSize, speed, frameRate, music, sounds;
   };
   for (const auto& [file, fontSize, speed, frameRate, music, sounds] : {
            Case{R"({"_fontSize": 100000, "_symbolsPerSecond": 0, "_targetFps": 0, "_musicVolume": -100,
-                    "_sfxVolume": 1000000000, "_localization": "../../../../etc"})",
+                    "_sfxVolume": 1000000000, "_localization": "../../../../etc", "_lastSavePage": 2147483647})",
                 44, 20, 30, 0, 100},
-           Case{R"({"_fontSize": -3, "_symbolsPerSecond": 1000000, "_targetFps": -60, "_localization": "klingon"})", 26,
-                300, 30, 60, 60},
+           Case{R"({"_fontSize": -3, "_symbolsPerSecond": 1000000, "_targetFps": -60, "_localization": "klingon",
+                    "_lastSavePage": -4})",
+                26, 300, 30, 60, 60},
+           Case{R"({"_localization": ")" + std::string(size_t{1} << 20, 'x') + R"("})", 34, 160, 60, 60, 60},
        }) {
     Files::WriteAtomic(GameSettingsCore::SavePath(), file);
     Start();
@@ -80,8 +84,10 @@ TEST_F(GlobalFilesTest, AnEditedFileCannotTakeValuesBeyondTheScreensRanges) {
     EXPECT_EQ(Application::TargetFrameRate(), frameRate) << file;
     EXPECT_EQ(Settings().MusicVolume(), music) << file;
     EXPECT_EQ(Settings().SfxVolume(), sounds) << file;
-    // An unknown language is treated as none chosen yet.
-    EXPECT_EQ(Settings().Localization(), "english") << file;
+    EXPECT_EQ(Settings().LastSavePage(), 0) << file;
+    // An unknown language is treated as none chosen yet, and the file keeps it no longer.
+    EXPECT_EQ(Settings().Localization(), "english") << file.substr(0, 200);
+    EXPECT_THAT(StoredSettings().Localization(), testing::AnyOf("", "english")) << file.substr(0, 200);
   }
   Settings().SetFontSize(0);
   EXPECT_EQ(Settings().FontSize(), 26);
