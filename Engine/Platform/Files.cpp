@@ -21,6 +21,8 @@ StepGuard stepGuard;
 
 std::string_view ActionOf(FileStep step) {
   switch (step) {
+    case FileStep::Inspect:
+      return "reach";
     case FileStep::Read:
       return "read";
     case FileStep::List:
@@ -94,17 +96,24 @@ std::vector<Path> List(const Path& folder, bool (*accepts)(const Path&)) {
   return paths;
 }
 
+/// The type of what is at the path; not_found when nothing is.
+fs::file_type TypeOf(const Path& path) {
+  fs::file_status status;
+  Run(FileStep::Inspect, path, [&](std::error_code& error) {
+    status = fs::status(path, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+      error.clear();
+      status = fs::file_status(fs::file_type::not_found);
+    }
+  });
+  return status.type();
+}
+
 }  // namespace
 
-bool IsFile(const Path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
-}
+bool IsFile(const Path& path) { return TypeOf(path) == fs::file_type::regular; }
 
-bool IsFolder(const Path& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
-}
+bool IsFolder(const Path& path) { return TypeOf(path) == fs::file_type::directory; }
 
 fs::file_time_type LastWriteTime(const Path& path) {
   fs::file_time_type time;

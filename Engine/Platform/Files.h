@@ -19,13 +19,15 @@ class FileError : public std::runtime_error {
 };
 
 /// The steps that file operations are made of.
-enum class FileStep { Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove };
+enum class FileStep { Inspect, Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove };
 
 /// Every access to the player's files. Whatever fails throws a `FileError`.
 namespace Files {
 
 using Path = std::filesystem::path;
 
+/// Whether a file or a folder is there. Only a path that does not exist gives false: when the system cannot tell, as
+/// under a folder that may not be searched, this throws, since a folder that is unreachable for a while is not empty.
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
 std::filesystem::file_time_type LastWriteTime(const Path& path);

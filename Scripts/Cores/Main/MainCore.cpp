@@ -35,6 +35,7 @@ Task<> MainCore::Run(bool startMainMenu) {
   _specialWords = co_await Catalog::LoadAsync(_specialWords);
   UpdateCore::ChangeGameState(GameState::RegularGameplay);
   Holder().Enable();
+  _settingsCore->OnStarted();
 
   if (!startMainMenu) co_return;
   if (const Asset<GamePreset> preset = std::exchange(_pendingNewGame, nullptr)) {

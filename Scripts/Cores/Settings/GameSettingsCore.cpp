@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 
 namespace lk {
@@ -27,11 +28,28 @@ void GameSettingsCore::ApplyGameSettings(std::shared_ptr<GameSettings> settings)
   SaveSettings();
 }
 
+void GameSettingsCore::OnStarted() { _started = Serializer::ToNode(*_data); }
+
 void GameSettingsCore::SaveSettings() {
-  // Once the file reads, what the player has set since wins over it.
-  const auto keepCurrent = [](const GameSettings&) {};
-  if (!SaveUtility::ReadBeforeFirstWrite<GameSettings>(_isUnread, SavePath(), DataFormat::Json, keepCurrent)) return;
+  const auto takeStored = [this](const GameSettings& stored) { TakeStoredValues(stored); };
+  if (!SaveUtility::ReadBeforeFirstWrite<GameSettings>(_isUnread, SavePath(), DataFormat::Json, takeStored)) return;
   SaveUtility::SaveCustomDataFile(*Settings(), SavePath(), DataFormat::Json);
+}
+
+// The file's values, with what the player has changed since start-up laid over them. They go into the current record,
+// since its listeners stay with it.
+void GameSettingsCore::TakeStoredValues(const GameSettings& stored) {
+  Node merged = Serializer::ToNode(stored);
+  const Node current = Serializer::ToNode(*_data);
+  for (Node& field : merged.items) {
+    const Node* now = current.Find(field.key);
+    const Node* before = _started.Find(field.key);
+    if (now && (!before || WriteJson(*now) != WriteJson(*before))) field = *now;
+  }
+  const std::string language = _data->Localization();
+  Serializer::ReadOver(merged, Reader::Form::Copy, *_data);
+  _data->Apply();
+  if (_data->Localization() != language) _data->OnLocChangedEvent.Invoke();
 }
 
 void GameSettingsCore::ClearData() { SaveUtility::ClearData(SavePath()); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Engine/Serialization/Node.h"
 #include "Scripts/Cores/Main/IGlobalSavable.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
@@ -27,10 +28,16 @@ class GameSettingsCore final : public AMonoPart<MainCore>, public IGlobalSavable
   /// it still cannot be.
   void SaveSettings();
   static void ClearData();
+  /// Marks the values that start-up has settled, a first language among them. Should the file have been unreadable,
+  /// only what changes after this is the player's, and is laid over the file's values once it reads.
+  void OnStarted();
 
  private:
+  void TakeStoredValues(const GameSettings& stored);
+
   std::shared_ptr<GameSettings> _data = std::make_shared<GameSettings>();
   bool _isUnread = false;
+  Node _started;
 };
 
 }  // namespace lk
