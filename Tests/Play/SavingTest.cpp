@@ -153,8 +153,62 @@ TEST_F(Saving, DamagedSlotsAndThumbnailsArePassedOver) {
   const auto packs = SaveUtility::GetSaves(SaveType::GameSave);
   EXPECT_EQ(log.Take("not a file of this game"), 1);
   EXPECT_EQ(log.Take("8192 x 8192 is larger than expected"), 1);
-  EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 1), Field(&GameSavePack::Index, 2)));
+  // The damaged record keeps its slot, so that nothing is written over it unasked.
+  EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 0), Field(&GameSavePack::Index, 1),
+                                 Field(&GameSavePack::Index, 2)));
+  EXPECT_TRUE(packs[0].IsDamaged);
+  EXPECT_NE(packs[0].DamagedDate, "");
   for (const GameSavePack& pack : packs) EXPECT_EQ(pack.ScreenCapture, nullptr);
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadShowsSoAndIsWrittenOverOnlyAfterAsking) {
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 0, 0);
+  Frames();
+  const Files::Path record = SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv";
+  Files::WriteAtomic(record, "junk");
+  for (const char* language : {"english", "russian"}) {
+    SetLanguage(language);
+    Press(Key::Escape);
+    Click("GameMenuPanel/Save");
+    WaitFor("Slot1/Damaged");
+    WaitForPanel<ErrorPanel>();
+    Click("ErrorPanel/Close");
+    Seconds(1);
+    EXPECT_THAT(Get<Label>("Slot1/Date").Text(), testing::Not(testing::IsEmpty()));
+    Driver::Screenshot(Format("saves.damaged.{}", language));
+    Click("Slot1");
+    WaitForPanel<MessagePanel>();
+    Click("MessagePanel/Cancel");
+    Settle();
+    EXPECT_EQ(Files::Read(record), "junk");
+    Click("SavePanel/Close");
+    Press(Key::Escape);
+    Settle();
+  }
+  EXPECT_EQ(log.Take("not a file of this game"), 2);
+}
+
+TEST_F(Saving, ContinueAndTheQuickLoadPassOverANewestSaveThatCannotBeReadAndSaySo) {
+  SaveUtility::SaveGame(Numbered(0), SaveType::GameSave, 0, 0);
+  FillQuickRing();
+  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::Quick, 0, 0) / "save.gsv", "junk");
+  const auto loadedOlder = [this](const char* language) {
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Save()->GetSpecialWord("[number]"), "9");
+    EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(Save()->SaveDate()));
+    Driver::Screenshot(Format("saves.loaded_older.{}", language));
+    Click("MessagePanel/Confirm");
+    Settle();
+  };
+  QuickLoad();
+  loadedOlder("english");
+
+  RestartToMenu();
+  SetLanguage("russian");
+  Click("MainMenuPanel/Continue");
+  Settle();
+  loadedOlder("russian");
+  EXPECT_EQ(log.Take("not a file of this game"), 2);
 }
 
 TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {

@@ -29,6 +29,10 @@ struct GameSavePack {
   int Index = -1;
   /// Where it was found, which for a folder renamed by hand is not where its page and index point.
   std::filesystem::path Folder;
+  /// The slot holds a save that cannot be read, for now or for good. It is shown, and written over only after asking.
+  bool IsDamaged = false;
+  /// When a damaged save was written, or empty when the system cannot tell.
+  std::string DamagedDate;
 };
 
 /// The files of the persistent folder: save slots, the quick and auto rings, and the application's own files.
@@ -54,15 +58,18 @@ void RemoveSaveGame(SaveType saveType, int index, int page);
 // A save that cannot be read is logged as an error and gives null.
 std::shared_ptr<GameSave> GetSaveByPath(const Path& path);
 std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath);
-std::shared_ptr<GameSave> GetLastQuickSave();
-/// The most recently written save of any kind.
-std::shared_ptr<GameSave> GetLastSave();
+/// The newest quick save that reads. `passedOver`, when given, tells whether a newer one could not be read.
+std::shared_ptr<GameSave> GetLastQuickSave(bool* passedOver = nullptr);
+/// The most recently written save of any kind that reads; `passedOver` as above.
+std::shared_ptr<GameSave> GetLastSave(bool* passedOver = nullptr);
 /// Throws on a damaged picture, and on one larger than the game writes before decoding it.
 Bitmap ReadThumbnail(ByteView png);
 /// Null, with a warning, when the slot's picture is missing or cannot be used.
 std::shared_ptr<Sprite> GetSpriteByPath(const Path& path);
+/// Throws when the folder of that kind cannot be listed, which is not the same as having no saves.
 std::vector<GameSavePack> GetSaves(SaveType type);
 
+/// These count a folder that cannot be reached as one that may hold saves.
 bool IsHaveManualSave();
 bool IsHaveAutoSave();
 

@@ -1,5 +1,7 @@
 #include "Scripts/UI/Shared/MessagePanel.h"
 
+#include "Engine/Core/Format.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
@@ -16,7 +18,8 @@ void MessagePanel::OnAwoken() {
 
 void MessagePanel::OnActivated() {
   _wasCallback = false;
-  _message->SetText(LocShortcuts::GetLoc(Origin(), Data()->MessageKey));
+  const std::string message = LocShortcuts::GetLoc(Origin(), Data()->MessageKey);
+  _message->SetText(Data()->Argument.empty() ? message : FormatText(message, RichText::Escaped(Data()->Argument)));
   LocShortcuts::SubscribeLoc(_successText, Data()->SuccessTextKey, Origin());
   const bool canCancel = !Data()->CloseTextKey.empty();
   if (canCancel) LocShortcuts::SubscribeLoc(_closeText, Data()->CloseTextKey, Origin());

@@ -11,6 +11,8 @@ class Label;
 
 struct MessagePanelData : APanelData {
   std::string MessageKey;
+  /// Takes the place of {0} in the message.
+  std::string Argument;
   Callback<void()> OnSuccess;
   std::string SuccessTextKey;
   Callback<void()> OnClose;
