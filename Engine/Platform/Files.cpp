@@ -1,11 +1,10 @@
 #include "Engine/Platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cerrno>
-
-#include "Engine/Platform/Descriptor.h"
 
 namespace lk {
 
@@ -37,6 +36,8 @@ std::string_view ActionOf(FileStep step) {
       return "move";
     case FileStep::Remove:
       return "remove";
+    case FileStep::Lock:
+      return "lock";
   }
   return "use";
 }
@@ -175,6 +176,23 @@ std::vector<Path> ListFilesRecursively(const Path& folder) {
 }
 
 std::vector<Path> ListFolders(const Path& folder) { return List<fs::directory_iterator>(folder, IsFolder); }
+
+FileLock Lock(const Path& path) {
+  Descriptor file;
+  bool isHeldElsewhere = false;
+  Run(FileStep::Lock, path, [&](std::error_code& error) {
+    file = Descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    // A folder that may not be written to still tells one copy from two, as long as the file is there.
+    if (!file) file = Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+      error = LastError();
+    } else if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
+      isHeldElsewhere = errno == EWOULDBLOCK;
+      if (!isHeldElsewhere) error = LastError();
+    }
+  });
+  return isHeldElsewhere ? FileLock() : FileLock(std::move(file));
+}
 
 void SetStepGuard(StepGuard guard) { stepGuard = std::move(guard); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Bytes.h"
+#include "Engine/Platform/Descriptor.h"
 
 namespace lk {
 
@@ -19,7 +20,7 @@ class FileError : public std::runtime_error {
 };
 
 /// The steps that file operations are made of.
-enum class FileStep { Inspect, Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove };
+enum class FileStep { Inspect, Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove, Lock };
 
 /// Every access to the player's files. Whatever fails throws a `FileError`.
 namespace Files {
@@ -53,6 +54,22 @@ void Remove(const Path& path);
 std::vector<Path> ListFiles(const Path& folder);
 std::vector<Path> ListFilesRecursively(const Path& folder);
 std::vector<Path> ListFolders(const Path& folder);
+
+/// An advisory lock on a file, held until this is destroyed or the process ends in any way, a kill included.
+class FileLock {
+ public:
+  FileLock() = default;
+  explicit FileLock(Descriptor file) : _file(std::move(file)) {}
+
+  explicit operator bool() const { return static_cast<bool>(_file); }
+
+ private:
+  Descriptor _file;
+};
+
+/// Locks the file, which is made if need be, for this process. Empty when another process, or another lock of this
+/// one, holds it. A file that can only be read is locked all the same; one that cannot be opened at all throws.
+FileLock Lock(const Path& path);
 
 /// Asked before each step; a step fails with the error it returns. This is how tests fill the disk.
 using StepGuard = std::function<std::error_code(FileStep step, const Path& path)>;

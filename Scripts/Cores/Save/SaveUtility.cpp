@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
@@ -76,6 +77,22 @@ bool HasFolders(SaveType type) {
 constexpr size_t kLargestThumbnailArea = size_t{3072} * 1728;
 
 }  // namespace
+
+bool OwnDataFolder() {
+  // One lock for the whole run, which outlives the application root when the first scene is loaded again.
+  static std::map<Path, Files::FileLock> locks;
+  const Path folder = Paths::PersistentData();
+  if (locks.contains(folder)) return true;
+  try {
+    Files::CreateFolder(folder);
+    Files::FileLock lock = Files::Lock(folder / "lanternkeep.lock");
+    if (!lock) return false;
+    locks.emplace(folder, std::move(lock));
+  } catch (const FileError& error) {
+    Log::Warning(error.what());
+  }
+  return true;
+}
 
 Path GetSaveFolder(SaveType type) {
   switch (type) {

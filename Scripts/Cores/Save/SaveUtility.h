@@ -44,6 +44,11 @@ using Path = std::filesystem::path;
 /// The size of the quick ring and of the auto ring.
 inline constexpr int kMaxSlots = 10;
 
+/// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
+/// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
+/// counts as taken, and the failure is logged.
+bool OwnDataFolder();
+
 Path GetSaveFolder(SaveType type);
 Path GenerateDirectoryPath(SaveType type, int index, int page);
 /// A folder that is not named like a slot gives page 0 and index -1.

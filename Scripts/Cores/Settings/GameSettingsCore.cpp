@@ -1,5 +1,6 @@
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
@@ -20,6 +21,16 @@ Task<> GameSettingsCore::Load(CancellationToken /*token*/) {
     // Logged already, and a full disk is no reason to keep the player from their saves.
   }
   co_return;
+}
+
+void GameSettingsCore::ReadWithoutWriting() {
+  try {
+    if (Files::IsFile(SavePath())) Serializer::FromJsonOver(Files::Read(SavePath()), *_data);
+  } catch (const std::exception& error) {
+    Log::Warning(error.what());
+  }
+  // Anything that would write it must read it again first, and so does not, as the other copy owns the folder.
+  _isUnread = true;
 }
 
 void GameSettingsCore::ApplyGameSettings(std::shared_ptr<GameSettings> settings) {

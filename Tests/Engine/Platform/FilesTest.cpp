@@ -61,6 +61,19 @@ TEST_F(FilesTest, OnlyWhatIsNotThereCountsAsNoFile) {
   Files::SetStepGuard({});
 }
 
+TEST_F(FilesTest, ALockIsHeldOnceUntilItsHolderLetsGo) {
+  const auto path = folder.Path() / "lock";
+  {
+    const Files::FileLock first = Files::Lock(path);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(Files::Lock(path));
+  }
+  // One that may only be read still locks.
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(Files::Lock(path));
+  EXPECT_THROW(Files::Lock(folder.Path() / "missing/lock"), FileError);
+}
+
 TEST_F(FilesTest, FoldersAreListedMovedAndRemovedWhole) {
   const auto& root = folder.Path();
   for (const char* file : {"b/2", "a/deep/1", "top"}) folder.Write(file, "");
