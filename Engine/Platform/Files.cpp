@@ -9,7 +9,9 @@
 namespace lk {
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason)
-    : std::runtime_error("Cannot " + std::string(action) + " '" + path.string() + "': " + reason.message()) {}
+    : std::runtime_error("Cannot " + std::string(action) + " '" + path.string() + "': " + reason.message()),
+      _path(path),
+      _reason(reason) {}
 
 namespace Files {
 namespace {

@@ -17,6 +17,13 @@ namespace lk {
 class FileError : public std::runtime_error {
  public:
   FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason);
+
+  const std::filesystem::path& Path() const { return _path; }
+  std::error_code Reason() const { return _reason; }
+
+ private:
+  std::filesystem::path _path;
+  std::error_code _reason;
 };
 
 /// The steps that file operations are made of.

@@ -7,6 +7,7 @@
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
+#include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Scripts/UI/Shared/MessagePanel.h"
 #include "Tests/Play/GameTest.h"
 
@@ -46,6 +47,26 @@ class DataFolder : public GameTest {
 TEST_F(DataFolder, ASecondCopySaysTheGameIsRunningAndLeavesWithoutWriting) { StartSecondCopy("english"); }
 
 TEST_F(DataFolder, ASecondCopySaysSoInThePlayersLanguage) { StartSecondCopy("russian"); }
+
+// Before the menu there is nothing to show an error in, so the player would play on and lose the session at quit.
+TEST_F(DataFolder, AFolderThatCannotBeReachedAtStartUpIsToldAtTheMenu) {
+  Files::SetStepGuard([](FileStep step, const Files::Path& path) {
+    const bool isData = path.string().starts_with(Paths::PersistentData().string());
+    return step == FileStep::Inspect && isData ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+  });
+  StartToMenu();
+  WaitForPanel<MessagePanel>();
+  const std::string told = Get<Label>("MessagePanel/Message").Text();
+  EXPECT_THAT(told, testing::HasSubstr(Paths::PersistentData().string()));
+  EXPECT_THAT(told, testing::HasSubstr(Loc("storage_rights")));
+  Screenshot("shell.cannot_save_at_start");
+  Click("MessagePanel/Confirm");
+  WaitForPanel<ErrorPanel>();
+  EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr("Permission denied"));
+  Files::SetStepGuard({});
+  log.Take("Permission denied");
+  log.Take("so it is kept as it was");
+}
 
 TEST_F(DataFolder, OneCopyKeepsTheFolderThroughAReturnToTheMenu) {
   StartToMenu();

@@ -57,6 +57,25 @@ class Saving : public GameTest {
       SaveUtility::SpecialSave(Numbered(number), SaveType::Quick);
   }
 
+  /// The automatic save as the map opens is followed by a swap, which closes whatever was open.
+  void OpenTheMapOnAFullDisk(const char* language) {
+    SetLanguage(language);
+    Files::SetStepGuard([](FileStep step, const auto& path) {
+      const bool isFull = step == FileStep::Write && path.string().starts_with(Paths::PersistentData().string());
+      return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    Click("Buttons/Map");
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Game()->GetPart<LocationManager>()->ActiveLocationGuid(), "location.moor");
+    const std::string told = Get<Label>("MessagePanel/Message").Text();
+    EXPECT_THAT(told, testing::HasSubstr(Paths::PersistentData().string()));
+    EXPECT_THAT(told, testing::HasSubstr(Loc("storage_full")));
+    Screenshot(Format("shell.cannot_save.{}", language));
+    Click("MessagePanel/Cancel");
+    Settle();
+    EXPECT_GE(log.Take("No space left"), 1);
+  }
+
   /// The running game's record with one field replaced, as a hand-made file might have it.
   static std::shared_ptr<GameSave> Tampered(const std::string& field, Node value) {
     Node record = Serializer::ToNode(Numbered(0));
@@ -128,6 +147,9 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
     return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
   });
   QuickSave();
+  WaitForPanel<MessagePanel>();
+  EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(Loc("storage_full")));
+  Click("MessagePanel/Confirm");
   WaitForPanel<ErrorPanel>();
   Screenshot("shell.error");
   Click("ErrorPanel/Close");
@@ -137,6 +159,31 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
 
   Files::SetStepGuard({});
   QuickSave();
+  EXPECT_NE(SaveUtility::GetLastQuickSave(), nullptr);
+}
+
+TEST_F(Saving, AnAutomaticSaveThatFailsIsToldOnceTheMapIsOpen) {
+  OpenTheMapOnAFullDisk("english");
+  // Once is enough: the next failure is only logged, and shown as any error is.
+  Game()->AutoSave();
+  WaitForPanel<ErrorPanel>();
+  EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
+  Click("ErrorPanel/Close");
+  EXPECT_EQ(log.Take("No space left"), 1);
+}
+
+TEST_F(Saving, AnAutomaticSaveThatFailsIsToldInThePlayersLanguage) { OpenTheMapOnAFullDisk("russian"); }
+
+TEST_F(Saving, ASaveWhosePictureCannotBeWrittenIsMadeAndSaysSo) {
+  Files::SetStepGuard([](FileStep step, const auto& path) {
+    const bool isFull = step == FileStep::Write && path.filename() == "screen.png.tmp";
+    return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+  });
+  QuickSave();
+  WaitForPanel<MessagePanel>();
+  EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::StartsWith(Loc("storage_picture").substr(0, 20)));
+  Screenshot("shell.picture_missing");
+  EXPECT_EQ(log.Take("The save is made, without its picture"), 1);
   EXPECT_NE(SaveUtility::GetLastQuickSave(), nullptr);
 }
 

@@ -89,7 +89,7 @@ Task<> GameCore::StartFoundSession(std::shared_ptr<GameSave> save, bool passedOv
   // A start that was refused, or overtaken by another, has nothing to explain.
   if (!passedOver || _save != save) co_return;
   GameCoreShortcuts::UIRoot(this)->Open<MessagePanel>(
-      {.MessageKey = "saves_loaded_older", .Argument = save->SaveDate(), .SuccessTextKey = "ui_close"});
+      {.MessageKey = "saves_loaded_older", .Arguments = {save->SaveDate()}, .SuccessTextKey = "ui_close"});
 }
 
 Ref<GameSave> GameCore::GetGameSave() const { return _save; }

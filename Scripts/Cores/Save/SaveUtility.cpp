@@ -43,6 +43,22 @@ void CaptureThumbnail(const Path& slot) {
 
 Path RingSlot(SaveType type, int index) { return GenerateDirectoryPath(type, index, 0); }
 
+/// Puts the save at the head of the ring, where the oldest waits one place past the end.
+void ShiftInto(const GameSave& save, SaveType type) {
+  // Beside the ring, where no listing takes it for a slot.
+  const Path incoming = GetSaveFolder(type) += ".new";
+  WriteRecord(save, incoming);
+  Files::CreateFolder(GetSaveFolder(type));
+
+  // The oldest save waits one place past the ring's end until the new one is in. The last move makes the shift last.
+  RemoveSaveGame(type, kMaxSlots, 0);
+  for (int index = kMaxSlots; index > 0; --index) {
+    const Path newer = RingSlot(type, index - 1);
+    if (Files::IsFolder(newer)) Files::MoveUnflushed(newer, RingSlot(type, index));
+  }
+  Files::Move(incoming, RingSlot(type, 0));
+}
+
 /// When the file was written, in the player's format, or empty when that cannot be told either.
 std::string WrittenAt(const Path& file) {
   try {
@@ -121,23 +137,22 @@ void ParseIndexAndPage(const Path& path, int& page, int& index) {
 
 void SaveGame(const GameSave& save, SaveType saveType, int index, int page) {
   const Path slot = GenerateDirectoryPath(saveType, index, page);
-  WriteRecord(save, slot);
+  try {
+    WriteRecord(save, slot);
+  } catch (const FileError& error) {
+    ReportTrouble(error);
+    throw;
+  }
   CaptureThumbnail(slot);
 }
 
 void SpecialSave(const GameSave& save, SaveType type) {
-  // Beside the ring, where no listing takes it for a slot.
-  const Path incoming = GetSaveFolder(type) += ".new";
-  WriteRecord(save, incoming);
-  Files::CreateFolder(GetSaveFolder(type));
-
-  // The oldest save waits one place past the ring's end until the new one is in. The last move makes the shift last.
-  RemoveSaveGame(type, kMaxSlots, 0);
-  for (int index = kMaxSlots; index > 0; --index) {
-    const Path newer = RingSlot(type, index - 1);
-    if (Files::IsFolder(newer)) Files::MoveUnflushed(newer, RingSlot(type, index));
+  try {
+    ShiftInto(save, type);
+  } catch (const FileError& error) {
+    ReportTrouble(error);
+    throw;
   }
-  Files::Move(incoming, RingSlot(type, 0));
   CaptureThumbnail(RingSlot(type, 0));
 
   try {

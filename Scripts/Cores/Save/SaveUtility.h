@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "Engine/Core/Callback.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/MyException.h"
 
@@ -43,6 +46,24 @@ using Path = std::filesystem::path;
 
 /// The size of the quick ring and of the auto ring.
 inline constexpr int kMaxSlots = 10;
+
+/// A failure that costs the player progress: a write that did not happen, or a file that could not be read and so
+/// is not written this run.
+struct StorageTrouble {
+  std::filesystem::path Folder;
+  std::error_code Reason;
+  std::string Details;
+  /// The save is made, and only its thumbnail is missing.
+  bool IsOnlyPicture = false;
+};
+
+/// Keeps the first failure of each kind in the run until it has been shown to the player; later ones are only logged.
+/// A save that is lost goes before a missing picture.
+void ReportTrouble(const FileError& error, bool isOnlyPicture = false);
+/// The failure waiting to be shown, or null.
+const StorageTrouble* UntoldTrouble();
+/// Marks it as shown; another of its kind is not kept again this run.
+std::optional<StorageTrouble> TakeUntoldTrouble();
 
 /// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
 /// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
