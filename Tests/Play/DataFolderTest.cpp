@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
@@ -66,6 +67,26 @@ TEST_F(DataFolder, AFolderThatCannotBeReachedAtStartUpIsToldAtTheMenu) {
   Files::SetStepGuard({});
   log.Take("Permission denied");
   log.Take("so it is kept as it was");
+}
+
+TEST_F(DataFolder, WhatAKilledSaveLeftBehindIsGoneAtTheNextStart) {
+  const Files::Path data = Paths::PersistentData();
+  for (const char* file : {"QuickSave/Quick_0_0/save.gsv", "Save/GameSave_0_1/save.gsv"}) {
+    Files::WriteAtomic(data / file, "kept");
+  }
+  for (const char* file : {"QuickSave/Quick_0_0/screen.png.tmp", "GlobalData/memory.bin.tmp", "QuickSave.new/save.gsv",
+                           "AutoSave.new/save.gsv.tmp", "Save.new/save.gsv"}) {
+    Files::WriteAtomic(data / file, "left over");
+  }
+  StartToMenu();
+  std::vector<Files::Path> left;
+  for (const Files::Path& file : Files::ListFilesRecursively(data))
+    left.push_back(std::filesystem::relative(file, data));
+  EXPECT_THAT(left, testing::IsSupersetOf({"QuickSave/Quick_0_0/save.gsv", "Save/GameSave_0_1/save.gsv"}));
+  for (const Files::Path& file : left) {
+    EXPECT_NE(file.extension(), ".tmp") << file;
+    EXPECT_THAT(file.begin()->string(), testing::Not(testing::EndsWith(".new"))) << file;
+  }
 }
 
 TEST_F(DataFolder, OneCopyKeepsTheFolderThroughAReturnToTheMenu) {

@@ -33,6 +33,7 @@ Task<> MainCore::Run(bool startMainMenu) {
     co_await LeaveToTheRunningCopy();
     co_return;
   }
+  SaveUtility::RemoveLeftovers();
   std::vector<Task<>> loads;
   for (const auto part : Holder().GetPartsWithInterface<IGlobalSavable>()) loads.push_back(part->Load(DestroyToken()));
   co_await WhenAll(std::move(loads));

@@ -110,6 +110,17 @@ bool OwnDataFolder() {
   return true;
 }
 
+void RemoveLeftovers() {
+  Log::Guarded(nullptr, [] {
+    for (const SaveType type : {SaveType::GameSave, SaveType::Quick, SaveType::Auto}) {
+      Files::Remove(GetSaveFolder(type) += ".new");
+    }
+    for (const Path& file : Files::ListFilesRecursively(Paths::PersistentData())) {
+      if (file.extension() == ".tmp") Files::Remove(file);
+    }
+  });
+}
+
 Path GetSaveFolder(SaveType type) {
   switch (type) {
     case SaveType::GameSave:

@@ -70,6 +70,10 @@ std::optional<StorageTrouble> TakeUntoldTrouble();
 /// counts as taken, and the failure is logged.
 bool OwnDataFolder();
 
+/// Removes what writes cut short by a kill or a power cut leave behind: temporary files, and new ring slots that never
+/// went in, which would otherwise travel along with the ring. Only the copy that owns the folder may do so.
+void RemoveLeftovers();
+
 Path GetSaveFolder(SaveType type);
 Path GenerateDirectoryPath(SaveType type, int index, int page);
 /// A folder that is not named like a slot gives page 0 and index -1.
