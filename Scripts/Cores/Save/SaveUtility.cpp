@@ -111,14 +111,16 @@ bool OwnDataFolder() {
 }
 
 void RemoveLeftovers() {
-  Log::Guarded(nullptr, [] {
+  try {
     for (const SaveType type : {SaveType::GameSave, SaveType::Quick, SaveType::Auto}) {
       Files::Remove(GetSaveFolder(type) += ".new");
     }
     for (const Path& file : Files::ListFilesRecursively(Paths::PersistentData())) {
       if (file.extension() == ".tmp") Files::Remove(file);
     }
-  });
+  } catch (const FileError& error) {
+    Log::Warning(error.what());  // They do no harm where they are, and the next start tries again.
+  }
 }
 
 Path GetSaveFolder(SaveType type) {

@@ -15,8 +15,11 @@ Task<> GameSettingsCore::Load(CancellationToken /*token*/) {
   std::optional<GameSettings> stored = SaveUtility::TryLoadCustomDataFile<GameSettings>(SavePath(), DataFormat::Json);
   if (!stored) stored = SaveUtility::TryLoadCustomDataFile<GameSettings>(SavePath(), DataFormat::Json);
   _isUnread = !stored;
+  auto settings = std::make_shared<GameSettings>(std::move(stored).value_or(GameSettings()));
+  // Until start-up has settled, nothing is the player's change.
+  _started = Serializer::ToNode(*settings);
   try {
-    ApplyGameSettings(std::make_shared<GameSettings>(std::move(stored).value_or(GameSettings())));
+    ApplyGameSettings(std::move(settings));
   } catch (const FileError&) {
     // Logged already, and a full disk is no reason to keep the player from their saves.
   }
