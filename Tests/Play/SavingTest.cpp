@@ -235,6 +235,22 @@ TEST_F(Saving, ASaveThatCannotBeReadShowsSoAndIsWrittenOverOnlyAfterAsking) {
   EXPECT_EQ(log.Take("not a file of this game"), 2);
 }
 
+TEST_F(Saving, SlotsThatCannotBeListedAreNotTakenForEmptyOnes) {
+  // Even root cannot look through a link to itself, which fails as a folder without rights does.
+  const Files::Path folder = SaveUtility::GetSaveFolder(SaveType::GameSave);
+  std::filesystem::create_directory_symlink(folder.filename(), folder);
+  Press(Key::Escape);
+  Click("GameMenuPanel/Save");
+  WaitFor("Slot3/Damaged");
+  WaitForPanel<ErrorPanel>();
+  Click("ErrorPanel/Close");
+  Seconds(1);
+  Click("Slot3");
+  WaitForPanel<MessagePanel>();
+  EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("saves_ask_overwrite"));
+  EXPECT_GE(log.Take("Too many levels of symbolic links"), 1);
+}
+
 TEST_F(Saving, ContinueAndTheQuickLoadPassOverANewestSaveThatCannotBeReadAndSaySo) {
   SaveUtility::SaveGame(Numbered(0), SaveType::GameSave, 0, 0);
   FillQuickRing();
