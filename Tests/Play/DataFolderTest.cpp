@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Platform/Application.h"
@@ -67,6 +68,22 @@ TEST_F(DataFolder, AFolderThatCannotBeReachedAtStartUpIsToldAtTheMenu) {
   Files::SetStepGuard({});
   log.Take("Permission denied");
   log.Take("so it is kept as it was");
+}
+
+TEST_F(DataFolder, AFileThatReadsAtTheSecondTryCostsNothingAndIsNotTold) {
+  Files::WriteAtomic(GameSettingsCore::SavePath(), R"({"_musicVolume": 25})");
+  bool hasFailed = false;
+  Files::SetStepGuard([&](FileStep step, const Files::Path& path) {
+    const bool fails =
+        step == FileStep::Read && path == GameSettingsCore::SavePath() && !std::exchange(hasFailed, true);
+    return fails ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+  });
+  StartToMenu();
+  Seconds(1);
+  Files::SetStepGuard({});
+  EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
+  EXPECT_EQ(App()->Settings()->MusicVolume(), 25);
+  EXPECT_EQ(log.Take("Permission denied"), 1);
 }
 
 TEST_F(DataFolder, WhatAKilledSaveLeftBehindIsGoneAtTheNextStart) {

@@ -67,7 +67,7 @@ std::optional<StorageTrouble> TakeUntoldTrouble();
 
 /// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
 /// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
-/// counts as taken, and the failure is logged.
+/// counts as this copy's, and the failure is logged.
 bool OwnDataFolder();
 
 /// Removes what writes cut short by a kill or a power cut leave behind: temporary files, and new ring slots that never
@@ -140,8 +140,8 @@ T DeserializeOrWarn(ByteView data) {
 }
 
 void WriteDataFile(ByteView data, const Path& path);
-/// False when the file is there but could not be opened or read, which is logged.
-bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read);
+/// False when the file is there but could not be opened or read, which is logged and kept in `failure` if given.
+bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read, std::optional<FileError>* failure = nullptr);
 /// Logs that a file that could not be read is left as it is, in place of a write.
 void LogKeptUnread(const Path& path);
 
@@ -155,21 +155,24 @@ void SaveCustomDataFile(const T& record, const Path& path, DataFormat format) {
 /// too. A file that is there but could not be opened or read gives none, and must not be written over as if it held
 /// nothing.
 template <class T>
-std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format) {
+std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format,
+                                       std::optional<FileError>* failure = nullptr) {
   T record{};
-  if (!ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); })) return std::nullopt;
+  if (!ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); }, failure)) return std::nullopt;
   return record;
 }
 
 /// Guards the first write of a record whose file could not be read when it was loaded (`isUnread`). The file is read
-/// again, and `merge` takes in what it holds; if it still cannot be read, it is kept as it is, which is logged, and the
-/// write must not happen.
+/// again, and `merge` takes in what it holds; if it still cannot be read, it is kept as it is, which is logged and told
+/// to the player, and the write must not happen.
 template <class T>
 bool ReadBeforeFirstWrite(bool& isUnread, const Path& path, DataFormat format, const Callback<void(T)>& merge) {
   if (!isUnread) return true;
-  std::optional<T> stored = TryLoadCustomDataFile<T>(path, format);
+  std::optional<FileError> failure;
+  std::optional<T> stored = TryLoadCustomDataFile<T>(path, format, &failure);
   if (!stored) {
     LogKeptUnread(path);
+    if (failure) ReportTrouble(*failure);
     return false;
   }
   isUnread = false;

@@ -54,12 +54,12 @@ void WriteDataFile(ByteView data, const Path& path) {
   }
 }
 
-bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read) {
+bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read, std::optional<FileError>* failure) {
   try {
     if (Files::IsFile(path)) read(AsBytes(Files::Read(path)));
   } catch (const FileError& error) {
     Log::Error(error.what());
-    ReportTrouble(error);
+    if (failure) *failure = error;
     return false;
   } catch (const DataError& error) {
     Log::Error(Format("{}: {}", path.string(), error.what()));
