@@ -70,6 +70,7 @@ class Saving : public GameTest {
     const std::string told = Get<Label>("MessagePanel/Message").Text();
     EXPECT_THAT(told, testing::HasSubstr(Paths::PersistentData().string()));
     EXPECT_THAT(told, testing::HasSubstr(Loc("storage_full")));
+    Settle();
     Screenshot(Format("shell.cannot_save.{}", language));
     Click("MessagePanel/Cancel");
     Settle();
