@@ -1,16 +1,17 @@
 #include "Engine/Platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cerrno>
 
-#include "Engine/Platform/Descriptor.h"
-
 namespace lk {
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason)
-    : std::runtime_error("Cannot " + std::string(action) + " '" + path.string() + "': " + reason.message()) {}
+    : std::runtime_error("Cannot " + std::string(action) + " '" + path.string() + "': " + reason.message()),
+      _path(path),
+      _reason(reason) {}
 
 namespace Files {
 namespace {
@@ -21,6 +22,8 @@ StepGuard stepGuard;
 
 std::string_view ActionOf(FileStep step) {
   switch (step) {
+    case FileStep::Inspect:
+      return "reach";
     case FileStep::Read:
       return "read";
     case FileStep::List:
@@ -35,6 +38,8 @@ std::string_view ActionOf(FileStep step) {
       return "move";
     case FileStep::Remove:
       return "remove";
+    case FileStep::Lock:
+      return "lock";
   }
   return "use";
 }
@@ -94,17 +99,24 @@ std::vector<Path> List(const Path& folder, bool (*accepts)(const Path&)) {
   return paths;
 }
 
+/// The type of what is at the path; not_found when nothing is.
+fs::file_type TypeOf(const Path& path) {
+  fs::file_status status;
+  Run(FileStep::Inspect, path, [&](std::error_code& error) {
+    status = fs::status(path, error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+      error.clear();
+      status = fs::file_status(fs::file_type::not_found);
+    }
+  });
+  return status.type();
+}
+
 }  // namespace
 
-bool IsFile(const Path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
-}
+bool IsFile(const Path& path) { return TypeOf(path) == fs::file_type::regular; }
 
-bool IsFolder(const Path& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
-}
+bool IsFolder(const Path& path) { return TypeOf(path) == fs::file_type::directory; }
 
 fs::file_time_type LastWriteTime(const Path& path) {
   fs::file_time_type time;
@@ -166,6 +178,23 @@ std::vector<Path> ListFilesRecursively(const Path& folder) {
 }
 
 std::vector<Path> ListFolders(const Path& folder) { return List<fs::directory_iterator>(folder, IsFolder); }
+
+FileLock Lock(const Path& path) {
+  Descriptor file;
+  bool isHeldElsewhere = false;
+  Run(FileStep::Lock, path, [&](std::error_code& error) {
+    file = Descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    // A folder that may not be written to still tells one copy from two, as long as the file is there.
+    if (!file) file = Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+      error = LastError();
+    } else if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
+      isHeldElsewhere = errno == EWOULDBLOCK;
+      if (!isHeldElsewhere) error = LastError();
+    }
+  });
+  return isHeldElsewhere ? FileLock() : FileLock(std::move(file));
+}
 
 void SetStepGuard(StepGuard guard) { stepGuard = std::move(guard); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Bytes.h"
+#include "Engine/Platform/Descriptor.h"
 
 namespace lk {
 
@@ -16,16 +17,25 @@ namespace lk {
 class FileError : public std::runtime_error {
  public:
   FileError(std::string_view action, const std::filesystem::path& path, std::error_code reason);
+
+  const std::filesystem::path& Path() const { return _path; }
+  std::error_code Reason() const { return _reason; }
+
+ private:
+  std::filesystem::path _path;
+  std::error_code _reason;
 };
 
 /// The steps that file operations are made of.
-enum class FileStep { Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove };
+enum class FileStep { Inspect, Read, List, CreateFolder, CreateTemporary, Write, Flush, Move, Remove, Lock };
 
 /// Every access to the player's files. Whatever fails throws a `FileError`.
 namespace Files {
 
 using Path = std::filesystem::path;
 
+/// Whether a file or a folder is there. Only a path that does not exist gives false: when the system cannot tell, as
+/// under a folder that may not be searched, this throws, since a folder that is unreachable for a while is not empty.
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
 std::filesystem::file_time_type LastWriteTime(const Path& path);
@@ -51,6 +61,22 @@ void Remove(const Path& path);
 std::vector<Path> ListFiles(const Path& folder);
 std::vector<Path> ListFilesRecursively(const Path& folder);
 std::vector<Path> ListFolders(const Path& folder);
+
+/// An advisory lock on a file, held until this is destroyed or the process ends in any way, a kill included.
+class FileLock {
+ public:
+  FileLock() = default;
+  explicit FileLock(Descriptor file) : _file(std::move(file)) {}
+
+  explicit operator bool() const { return static_cast<bool>(_file); }
+
+ private:
+  Descriptor _file;
+};
+
+/// Locks the file, which is made if need be, for this process. Empty when another process, or another lock of this
+/// one, holds it. A file that can only be read is locked all the same; one that cannot be opened at all throws.
+FileLock Lock(const Path& path);
 
 /// Asked before each step; a step fails with the error it returns. This is how tests fill the disk.
 using StepGuard = std::function<std::error_code(FileStep step, const Path& path)>;

@@ -42,11 +42,12 @@ std::string_view Version() { return LANTERNKEEP_VERSION; }
 
 bool IsDevelopmentBuild() { return LANTERNKEEP_DEVELOPMENT; }
 
-std::string ShortDateAndTime() {
+std::string ShortDateAndTime() { return ShortDateAndTime(std::time(nullptr)); }
+
+std::string ShortDateAndTime(std::time_t time) {
   [[maybe_unused]] static const char* const locale = std::setlocale(LC_TIME, "");
-  const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&time, &local);
   std::array<char, 64> text{};
   return {text.data(), std::strftime(text.data(), text.size(), "%x %H:%M", &local)};
 }

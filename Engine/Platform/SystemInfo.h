@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,9 @@ std::string_view Version();
 /// Whether the build was configured with LANTERNKEEP_DEVELOPMENT.
 bool IsDevelopmentBuild();
 
-/// The local date and time, both in the user's short form.
+/// The local date and time, now or at the given moment, both in the user's short form.
 std::string ShortDateAndTime();
+std::string ShortDateAndTime(std::time_t time);
 
 /// The English name of the user's language, as in "Russian", or "Unknown".
 std::string_view Language();

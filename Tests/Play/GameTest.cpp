@@ -50,6 +50,7 @@ bool GameTest::TakeOverFromFirstProcess() {
     if (entry.is_directory()) {
       fs::create_directories(to);
     } else {
+      fs::create_directories(to.parent_path());
       fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
       fs::last_write_time(to, entry.last_write_time());
     }

@@ -39,8 +39,8 @@ class KilledGame : public EngineTest {
   /// as it can be seen writing. A write can be too quick to be seen, so a game that does not get that far is killed
   /// after a while all the same. Gives what went wrong, if anything.
   std::string PlayAndKill(const std::string& setUp, SaveType type, int saves, float delay) const {
-    // The folder beside the ring where its next save is written first, or a slot. The other ring may hold what an
-    // earlier kill left there, which this game will not touch.
+    // The folder beside the ring where its next save is written first, or a slot. What an earlier kill left there is
+    // cleared as the game starts.
     const std::string ring = SaveUtility::GetSaveFolder(type).filename();
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -89,8 +89,8 @@ class KilledGame : public EngineTest {
     return saves;
   }
 
-  /// Tells whether the kill interrupted a write, which leaves a temporary file or a ring's incoming save. Earlier kills
-  /// may have left some that the ring carries along.
+  /// Tells whether the kill interrupted a write, which leaves a temporary file or a ring's incoming save until the next
+  /// start clears them.
   static bool WasInterrupted(std::filesystem::file_time_type since) {
     return std::ranges::any_of(Files::ListFilesRecursively(Paths::PersistentData()), [&](const Path& file) {
       const bool isTrace = file.extension() == ".tmp" || file.parent_path().extension() == ".new";

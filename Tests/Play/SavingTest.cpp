@@ -61,6 +61,26 @@ class Saving : public GameTest {
       SaveUtility::SpecialSave(Numbered(number), SaveType::Quick);
   }
 
+  /// The automatic save as the map opens is followed by a swap, which closes whatever was open.
+  void OpenTheMapOnAFullDisk(const char* language) {
+    SetLanguage(language);
+    Files::SetStepGuard([](FileStep step, const auto& path) {
+      const bool isFull = step == FileStep::Write && path.string().starts_with(Paths::PersistentData().string());
+      return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    Click("Buttons/Map");
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Game()->GetPart<LocationManager>()->ActiveLocationGuid(), "location.moor");
+    const std::string told = Get<Label>("MessagePanel/Message").Text();
+    EXPECT_THAT(told, testing::HasSubstr(Paths::PersistentData().string()));
+    EXPECT_THAT(told, testing::HasSubstr(Loc("storage_full")));
+    Settle();
+    Screenshot(Format("shell.cannot_save.{}", language));
+    Click("MessagePanel/Cancel");
+    Settle();
+    EXPECT_GE(log.Take("No space left"), 1);
+  }
+
   /// The running game's record with one field replaced, as a hand-made file might have it.
   static std::shared_ptr<GameSave> Tampered(const std::string& field, Node value) {
     Node record = Serializer::ToNode(Numbered(0));
@@ -132,6 +152,9 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
     return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
   });
   QuickSave();
+  WaitForPanel<MessagePanel>();
+  EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(Loc("storage_full")));
+  Click("MessagePanel/Confirm");
   WaitForPanel<ErrorPanel>();
   Screenshot("shell.error");
   Click("ErrorPanel/Close");
@@ -141,6 +164,31 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
 
   Files::SetStepGuard({});
   QuickSave();
+  EXPECT_NE(SaveUtility::GetLastQuickSave(), nullptr);
+}
+
+TEST_F(Saving, AnAutomaticSaveThatFailsIsToldOnceTheMapIsOpen) {
+  OpenTheMapOnAFullDisk("english");
+  // Once is enough: the next failure is only logged, and shown as any error is.
+  Game()->AutoSave();
+  WaitForPanel<ErrorPanel>();
+  EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
+  Click("ErrorPanel/Close");
+  EXPECT_EQ(log.Take("No space left"), 1);
+}
+
+TEST_F(Saving, AnAutomaticSaveThatFailsIsToldInThePlayersLanguage) { OpenTheMapOnAFullDisk("russian"); }
+
+TEST_F(Saving, ASaveWhosePictureCannotBeWrittenIsMadeAndSaysSo) {
+  Files::SetStepGuard([](FileStep step, const auto& path) {
+    const bool isFull = step == FileStep::Write && path.filename() == "screen.png.tmp";
+    return isFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+  });
+  QuickSave();
+  WaitForPanel<MessagePanel>();
+  EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::StartsWith(Loc("storage_picture").substr(0, 20)));
+  Screenshot("shell.picture_missing");
+  EXPECT_EQ(log.Take("The save is made, without its picture"), 1);
   EXPECT_NE(SaveUtility::GetLastQuickSave(), nullptr);
 }
 
@@ -156,8 +204,12 @@ TEST_F(Saving, DamagedSlotsAndThumbnailsArePassedOver) {
   Files::CreateFolder(SaveUtility::GetSaveFolder(SaveType::GameSave) / "empty");
   const auto packs = SaveUtility::GetSaves(SaveType::GameSave);
   EXPECT_EQ(log.Take("not a file of this game"), 1);
-  EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 1), Field(&GameSavePack::Index, 2)));
-  for (const GameSavePack& pack : packs) EXPECT_EQ(SaveUtility::GetSpriteByPath(pack.Folder), nullptr);
+  // The damaged record keeps its slot, so that nothing is written over it unasked.
+  EXPECT_THAT(packs, ElementsAre(Field(&GameSavePack::Index, 0), Field(&GameSavePack::Index, 1),
+                                 Field(&GameSavePack::Index, 2)));
+  EXPECT_TRUE(packs[0].IsDamaged);
+  EXPECT_NE(packs[0].DamagedDate, "");
+  for (const int index : {1, 2}) EXPECT_EQ(SaveUtility::GetSpriteByPath(packs[index].Folder), nullptr);
   EXPECT_EQ(log.Take("8192 x 8192 is larger than expected"), 1);
 }
 
@@ -184,6 +236,72 @@ TEST_F(Saving, TheLoadScreenReadsThePicturesOfItsPageOnlyAndOneAFrame) {
   Click("Page2");
   Frames(12);
   EXPECT_EQ(log.Take(kRefused), 1);
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadShowsSoAndIsWrittenOverOnlyAfterAsking) {
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 0, 0);
+  Frames();
+  const Files::Path record = SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv";
+  Files::WriteAtomic(record, "junk");
+  for (const char* language : {"english", "russian"}) {
+    SetLanguage(language);
+    Press(Key::Escape);
+    Click("GameMenuPanel/Save");
+    WaitFor("Slot1/Damaged");
+    WaitForPanel<ErrorPanel>();
+    Click("ErrorPanel/Close");
+    Seconds(1);
+    EXPECT_THAT(Get<Label>("Slot1/Date").Text(), testing::Not(testing::IsEmpty()));
+    Driver::Screenshot(Format("saves.damaged.{}", language));
+    Click("Slot1");
+    WaitForPanel<MessagePanel>();
+    Click("MessagePanel/Cancel");
+    Settle();
+    EXPECT_EQ(Files::Read(record), "junk");
+    Click("SavePanel/Close");
+    Press(Key::Escape);
+    Settle();
+  }
+  EXPECT_EQ(log.Take("not a file of this game"), 2);
+}
+
+TEST_F(Saving, SlotsThatCannotBeListedAreNotTakenForEmptyOnes) {
+  // Even root cannot look through a link to itself, which fails as a folder without rights does.
+  const Files::Path folder = SaveUtility::GetSaveFolder(SaveType::GameSave);
+  std::filesystem::create_directory_symlink(folder.filename(), folder);
+  Press(Key::Escape);
+  Click("GameMenuPanel/Save");
+  WaitFor("Slot3/Damaged");
+  WaitForPanel<ErrorPanel>();
+  Click("ErrorPanel/Close");
+  Seconds(1);
+  Click("Slot3");
+  WaitForPanel<MessagePanel>();
+  EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("saves_ask_overwrite"));
+  EXPECT_GE(log.Take("Too many levels of symbolic links"), 1);
+}
+
+TEST_F(Saving, ContinueAndTheQuickLoadPassOverANewestSaveThatCannotBeReadAndSaySo) {
+  SaveUtility::SaveGame(Numbered(0), SaveType::GameSave, 0, 0);
+  FillQuickRing();
+  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::Quick, 0, 0) / "save.gsv", "junk");
+  const auto loadedOlder = [this](const char* language) {
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Save()->GetSpecialWord("[number]"), "9");
+    EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(Save()->SaveDate()));
+    Driver::Screenshot(Format("saves.loaded_older.{}", language));
+    Click("MessagePanel/Confirm");
+    Settle();
+  };
+  QuickLoad();
+  loadedOlder("english");
+
+  RestartToMenu();
+  SetLanguage("russian");
+  Click("MainMenuPanel/Continue");
+  Settle();
+  loadedOlder("russian");
+  EXPECT_EQ(log.Take("not a file of this game"), 2);
 }
 
 TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {

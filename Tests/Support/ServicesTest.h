@@ -38,6 +38,7 @@ class ServicesTest : public EngineTest {
     root->Holder().Collect(root->Owner());
     for (const Ref<IGlobalSavable> part : root->GetParts<IGlobalSavable>()) part->Load({}).Result();
     root->Holder().Enable();
+    root->GetPart<GameSettingsCore>()->OnStarted();
   }
 
   GameSettings& Settings() const { return *root->GetPart<GameSettingsCore>()->Settings(); }

@@ -1,5 +1,6 @@
 #include "Scripts/Cores/Cameras/CaptureScreenPart.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
@@ -7,6 +8,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Scripts/Cores/Input/InputCoreShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Framework/Helpers/TextureExt.h"
 
 namespace lk {
@@ -25,7 +27,14 @@ Task<> CaptureScreenPart::Write(std::filesystem::path path, bool isThumbnail) {
   if (isThumbnail) {
     TextureExt::Scale(screen, std::max(screen.Width() / _scaleFactor, 1), std::max(screen.Height() / _scaleFactor, 1));
   }
-  Files::WriteAtomic(path, AsText(screen.ToPng()));
+  try {
+    Files::WriteAtomic(path, AsText(screen.ToPng()));
+  } catch (const FileError& error) {
+    if (!isThumbnail) throw;
+    // The save itself is made, and the player must not take this for the save's failure.
+    Log::Warning(Format("The save is made, without its picture: {}", error.what()));
+    SaveUtility::ReportTrouble(error, true);
+  }
 }
 
 void CaptureScreenPart::Describe(Fields& fields) {

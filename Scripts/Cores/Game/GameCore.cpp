@@ -18,6 +18,7 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/HUD/MainHUD.h"
+#include "Scripts/UI/Shared/MessagePanel.h"
 
 namespace lk {
 
@@ -83,6 +84,14 @@ Task<> GameCore::LoadSession(std::shared_ptr<GameSave> save, std::optional<std::
   EnablePart();
 }
 
+Task<> GameCore::StartFoundSession(std::shared_ptr<GameSave> save, bool passedOver) {
+  co_await StartSession(save);
+  // A start that was refused, or overtaken by another, has nothing to explain.
+  if (!passedOver || _save != save) co_return;
+  GameCoreShortcuts::UIRoot(this)->Open<MessagePanel>(
+      {.MessageKey = "saves_loaded_older", .Arguments = {save->SaveDate()}, .SuccessTextKey = "ui_close"});
+}
+
 Ref<GameSave> GameCore::GetGameSave() const { return _save; }
 
 void GameCore::AutoSave() { SaveToRing(SaveType::Auto); }
@@ -98,7 +107,8 @@ void GameCore::Tick(float /*delta*/) {
   if (InputCoreShortcuts::IsPressedThisFrame(_quickSave, this)) {
     SaveToRing(SaveType::Quick);
   } else if (InputCoreShortcuts::IsPressedThisFrame(_quickLoad, this)) {
-    if (auto save = SaveUtility::GetLastQuickSave()) StartSession(std::move(save)).Forget();
+    bool passedOver = false;
+    if (auto save = SaveUtility::GetLastQuickSave(&passedOver)) StartFoundSession(std::move(save), passedOver).Forget();
   }
 }
 

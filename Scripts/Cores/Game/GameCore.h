@@ -30,6 +30,9 @@ class GameCore final : public AMonoPart<MainCore>, public IMonoOrigin<GameCore>,
 
   /// Stops the session for good, behind the fader that the caller has opened. Nothing is saved.
   Task<> StopSession();
+  /// Starts a save that was found by "continue" or the quick load, and says once the game is on screen when a newer
+  /// one was passed over because it cannot be read.
+  Task<> StartFoundSession(std::shared_ptr<GameSave> save, bool passedOver);
 
   /// The record of the running session; empty before the first one.
   Ref<GameSave> GetGameSave() const;

@@ -10,6 +10,7 @@
 #include "Scripts/Cores/Messages/MessageCore.h"
 #include "Scripts/Cores/Save/GamePreset.h"
 #include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Save/SpecialWordsCollection.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
@@ -18,6 +19,7 @@
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Menu/MainMenuPanel.h"
+#include "Scripts/UI/Shared/MessagePanel.h"
 
 namespace lk {
 
@@ -25,16 +27,22 @@ Asset<GamePreset> MainCore::_pendingNewGame;
 bool MainCore::_wasAgeShow = false;
 
 Task<> MainCore::Run(bool startMainMenu) {
+  _settingsCore = GetPart<GameSettingsCore>();
+  _cache = GetPart<GlobalCacheCore>();
+  if (!SaveUtility::OwnDataFolder()) {
+    co_await LeaveToTheRunningCopy();
+    co_return;
+  }
+  SaveUtility::RemoveLeftovers();
   std::vector<Task<>> loads;
   for (const auto part : Holder().GetPartsWithInterface<IGlobalSavable>()) loads.push_back(part->Load(DestroyToken()));
   co_await WhenAll(std::move(loads));
-  _settingsCore = GetPart<GameSettingsCore>();
-  _cache = GetPart<GlobalCacheCore>();
 
   co_await OnlineServices::InitializeAsync();
   _specialWords = co_await Catalog::LoadAsync(_specialWords);
   UpdateCore::ChangeGameState(GameState::RegularGameplay);
   Holder().Enable();
+  _settingsCore->OnStarted();
 
   if (!startMainMenu) co_return;
   if (const Asset<GamePreset> preset = std::exchange(_pendingNewGame, nullptr)) {
@@ -42,6 +50,17 @@ Task<> MainCore::Run(bool startMainMenu) {
   } else {
     StartAge();
   }
+}
+
+// Loading the files would already write them, so this copy only reads the language, and leaves when the player has
+// read why.
+Task<> MainCore::LeaveToTheRunningCopy() {
+  _settingsCore->ReadWithoutWriting();
+  UpdateCore::ChangeGameState(GameState::RegularGameplay);
+  Holder().Enable();
+  GetPart<UIRoot>()->Open<MessagePanel>(
+      {.MessageKey = "already_running", .OnSuccess = &Application::Quit, .SuccessTextKey = "menu_quit"});
+  co_await WaitUntil([] { return false; }, DestroyToken());
 }
 
 Task<> MainCore::StartNewGamePlus(Asset<GamePreset> preset) {

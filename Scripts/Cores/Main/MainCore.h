@@ -16,7 +16,8 @@ class SpecialWordsCollection;
 /// scene is reloaded, which is how the game returns to the main menu and starts new game plus.
 class MainCore final : public Component, public IMonoOrigin<MainCore> {
  public:
-  /// Loads the application's files and services and enables the parts; then, if asked, goes on to the main menu.
+  /// Loads the application's files and services and enables the parts; then, if asked, goes on to the main menu. While
+  /// another copy of the game owns the data folder, it says so instead, and never ends.
   Task<> Run(bool startMainMenu);
   /// Reloads the first scene, whose new root starts a game from the preset at once.
   static Task<> StartNewGamePlus(Asset<GamePreset> preset);
@@ -38,6 +39,7 @@ class MainCore final : public Component, public IMonoOrigin<MainCore> {
   void OnDisabled() override;
   void OnFrame(float delta) override;
 
+  Task<> LeaveToTheRunningCopy();
   void StartAge();
   void StartSettings();
 

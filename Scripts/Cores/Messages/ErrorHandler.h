@@ -9,7 +9,8 @@ namespace lk {
 
 class MainCore;
 
-/// Shows every logged error and exception in the error panel.
+/// Shows every logged error and exception in the error panel, and tells the player in their own words, once a run,
+/// when their progress cannot be saved.
 class ErrorHandler final : public AMonoPart<MainCore> {
  private:
   void Enable() override { Log::Written().Add(this, &ErrorHandler::LogCallback); }
@@ -17,6 +18,7 @@ class ErrorHandler final : public AMonoPart<MainCore> {
   void OnLateFrame(float delta) override;
 
   void LogCallback(const LogEntry& entry);
+  void TellTrouble();
 
   /// An error can be logged from anywhere, even in the middle of drawing, so the panel opens at the frame's safe end.
   std::optional<LogEntry> _unshown;

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "Engine/Core/Callback.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/MyException.h"
 
@@ -27,6 +30,10 @@ struct GameSavePack {
   int Index = -1;
   /// Where it was found, which for a folder renamed by hand is not where its page and index point.
   std::filesystem::path Folder;
+  /// The slot holds a save that cannot be read, for now or for good. It is shown, and written over only after asking.
+  bool IsDamaged = false;
+  /// When a damaged save was written, or empty when the system cannot tell.
+  std::string DamagedDate;
 };
 
 /// The files of the persistent folder: save slots, the quick and auto rings, and the application's own files.
@@ -37,6 +44,33 @@ using Path = std::filesystem::path;
 
 /// The size of the quick ring and of the auto ring.
 inline constexpr int kMaxSlots = 10;
+
+/// A failure that costs the player progress: a write that did not happen, or a file that could not be read and so
+/// is not written this run.
+struct StorageTrouble {
+  std::filesystem::path Folder;
+  std::error_code Reason;
+  std::string Details;
+  /// The save is made, and only its thumbnail is missing.
+  bool IsOnlyPicture = false;
+};
+
+/// Keeps the first failure of each kind in the run until it has been shown to the player; later ones are only logged.
+/// A save that is lost goes before a missing picture.
+void ReportTrouble(const FileError& error, bool isOnlyPicture = false);
+/// The failure waiting to be shown, or null.
+const StorageTrouble* UntoldTrouble();
+/// Marks it as shown; another of its kind is not kept again this run.
+std::optional<StorageTrouble> TakeUntoldTrouble();
+
+/// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
+/// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
+/// counts as this copy's, and the failure is logged.
+bool OwnDataFolder();
+
+/// Removes what writes cut short by a kill or a power cut leave behind: temporary files, and new ring slots that never
+/// went in, which would otherwise travel along with the ring. Only the copy that owns the folder may do so.
+void RemoveLeftovers();
 
 Path GetSaveFolder(SaveType type);
 Path GenerateDirectoryPath(SaveType type, int index, int page);
@@ -52,15 +86,18 @@ void RemoveSaveGame(SaveType saveType, int index, int page);
 // A save that cannot be read is logged as an error and gives null.
 std::shared_ptr<GameSave> GetSaveByPath(const Path& path);
 std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath);
-std::shared_ptr<GameSave> GetLastQuickSave();
-/// The most recently written save of any kind.
-std::shared_ptr<GameSave> GetLastSave();
+/// The newest quick save that reads. `passedOver`, when given, tells whether a newer one could not be read.
+std::shared_ptr<GameSave> GetLastQuickSave(bool* passedOver = nullptr);
+/// The most recently written save of any kind that reads; `passedOver` as above.
+std::shared_ptr<GameSave> GetLastSave(bool* passedOver = nullptr);
 /// Throws on a damaged picture, and on one larger than the game writes before decoding it.
 Bitmap ReadThumbnail(ByteView png);
 /// Null, with a warning, when the slot's picture is missing or cannot be used.
 std::shared_ptr<Sprite> GetSpriteByPath(const Path& path);
+/// Throws when the folder of that kind cannot be listed, which is not the same as having no saves.
 std::vector<GameSavePack> GetSaves(SaveType type);
 
+/// These count a folder that cannot be reached as one that may hold saves.
 bool IsHaveManualSave();
 bool IsHaveAutoSave();
 
@@ -101,8 +138,8 @@ T DeserializeOrWarn(ByteView data) {
 }
 
 void WriteDataFile(ByteView data, const Path& path);
-/// False when the file is there but could not be opened or read, which is logged.
-bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read);
+/// False when the file is there but could not be opened or read, which is logged and kept in `failure` if given.
+bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read, std::optional<FileError>* failure = nullptr);
 /// Logs that a file that could not be read is left as it is, in place of a write.
 void LogKeptUnread(const Path& path);
 
@@ -116,21 +153,24 @@ void SaveCustomDataFile(const T& record, const Path& path, DataFormat format) {
 /// too. A file that is there but could not be opened or read gives none, and must not be written over as if it held
 /// nothing.
 template <class T>
-std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format) {
+std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format,
+                                       std::optional<FileError>* failure = nullptr) {
   T record{};
-  if (!ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); })) return std::nullopt;
+  if (!ReadDataFile(path, [&](ByteView data) { record = Deserialize<T>(data, format); }, failure)) return std::nullopt;
   return record;
 }
 
 /// Guards the first write of a record whose file could not be read when it was loaded (`isUnread`). The file is read
-/// again, and `merge` takes in what it holds; if it still cannot be read, it is kept as it is, which is logged, and the
-/// write must not happen.
+/// again, and `merge` takes in what it holds; if it still cannot be read, it is kept as it is, which is logged and told
+/// to the player, and the write must not happen.
 template <class T>
 bool ReadBeforeFirstWrite(bool& isUnread, const Path& path, DataFormat format, const Callback<void(T)>& merge) {
   if (!isUnread) return true;
-  std::optional<T> stored = TryLoadCustomDataFile<T>(path, format);
+  std::optional<FileError> failure;
+  std::optional<T> stored = TryLoadCustomDataFile<T>(path, format, &failure);
   if (!stored) {
     LogKeptUnread(path);
+    if (failure) ReportTrouble(*failure);
     return false;
   }
   isUnread = false;

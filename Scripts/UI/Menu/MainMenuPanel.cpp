@@ -47,7 +47,9 @@ void MainMenuPanel::OnDeactivated() {
 }
 
 void MainMenuPanel::OnContinue() {
-  if (auto save = SaveUtility::GetLastSave()) Core()->StartSession(std::move(save)).Forget();
+  bool passedOver = false;
+  if (auto save = SaveUtility::GetLastSave(&passedOver))
+    Core()->StartFoundSession(std::move(save), passedOver).Forget();
 }
 
 void MainMenuPanel::OnNewGame() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/FileDialog.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Tasks/Waits.h"
@@ -34,7 +35,7 @@ void SavePanel::OnActivated() {
   _quickSaveToggle->Owner().SetActive(isLoading);
   _loadExternal->Owner().SetActive(isLoading);
 
-  _baseSaves = SaveUtility::GetSaves(SaveType::GameSave);
+  _baseSaves = ListSaves(SaveType::GameSave);
   const int page = Origin()->Origin()->Settings()->LastSavePage();
   _tabs.Select(page >= 0 && page < std::ssize(_pageToggles) ? page : 0);
 }
@@ -56,7 +57,7 @@ void SavePanel::ShowTab(int tab) {
     FillSlots(SaveType::GameSave, _baseSaves);
   } else {
     const SaveType type = tab == std::ssize(_pageToggles) ? SaveType::Auto : SaveType::Quick;
-    FillSlots(type, SaveUtility::GetSaves(type));
+    FillSlots(type, ListSaves(type));
   }
 }
 
@@ -80,6 +81,26 @@ Task<> SavePanel::ShowPictures(CancellationToken token) {
   }
 }
 
+// A folder that cannot be listed may hold a save in any slot, so each asks before it is written over.
+std::vector<GameSavePack> SavePanel::ListSaves(SaveType type) const {
+  try {
+    return SaveUtility::GetSaves(type);
+  } catch (const FileError& error) {
+    Log::Error(error.what());
+    std::vector<GameSavePack> unknown;
+    const int pages = type == SaveType::GameSave ? std::ssize(_pageToggles) : 1;
+    for (int page = 0; page < pages; ++page) {
+      for (int index = 0; index < std::ssize(_items); ++index) {
+        unknown.push_back({.Page = page,
+                           .Index = index,
+                           .Folder = SaveUtility::GenerateDirectoryPath(type, index, page),
+                           .IsDamaged = true});
+      }
+    }
+    return unknown;
+  }
+}
+
 // A folder that is not named like a slot is shown in the first free one.
 void SavePanel::FixIndex(std::vector<GameSavePack>& saves) const {
   for (int index = 0; index < std::ssize(_items); ++index) {
@@ -91,7 +112,7 @@ void SavePanel::FixIndex(std::vector<GameSavePack>& saves) const {
 void SavePanel::OnSelect(int index) {
   const SaveSlot& slot = *_items[index];
   if (Data()->Logic == SavePaneLogic::Save) {
-    slot.Save() ? Ask(_rewriteKey, [this, index] { Save(index); }) : Save(index);
+    slot.IsFilled() ? Ask(_rewriteKey, [this, index] { Save(index); }) : Save(index);
   } else if (slot.Save() && !slot.IsOldVersion()) {
     Core()->StartSession(slot.Save()).Forget();
   }
@@ -100,7 +121,7 @@ void SavePanel::OnSelect(int index) {
 void SavePanel::OnDelete(int index) {
   Ask(_removeKey, [this, index] {
     Files::Remove(_items[index]->Folder());
-    std::erase_if(_baseSaves, [&](const GameSavePack& pack) { return pack.Save == _items[index]->Save(); });
+    std::erase_if(_baseSaves, [&](const GameSavePack& pack) { return pack.Folder == _items[index]->Folder(); });
     _items[index]->SetEmpty();
   });
 }

@@ -31,6 +31,7 @@ class SavePanel final : public PanelWithData<SavePanelData> {
 
   /// The pages come first, then the auto saves, then the quick saves.
   void ShowTab(int tab);
+  std::vector<GameSavePack> ListSaves(SaveType type) const;
   void FillSlots(SaveType type, std::vector<GameSavePack> saves);
   void FixIndex(std::vector<GameSavePack>& saves) const;
 

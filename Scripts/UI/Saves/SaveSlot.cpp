@@ -14,12 +14,13 @@ void SaveSlot::Fill(GameSavePack save, bool isOld, Callback<void()> onSelect, Ca
   _onSelect = std::move(onSelect);
   _onDel = std::move(onDel);
 
-  const bool isFilled = Save() != nullptr;
+  const bool isFilled = IsFilled();
   _picture.reset();
   _preview->SetSprite(nullptr);
   _preview->SetComponentEnabled(false);
-  _gameTime->SetText(isFilled ? RichText::Escaped(Save()->SaveDate()) : "");
-  _oldVersion->SetActive(isFilled && isOld);
+  _gameTime->SetText(RichText::Escaped(Save() ? Save()->SaveDate() : _pack.DamagedDate));
+  _oldVersion->SetActive(Save() && isOld);
+  _damaged->SetActive(_pack.IsDamaged);
   _filled->SetActive(isFilled);
   _empty->SetActive(!isFilled);
 }
@@ -37,13 +38,14 @@ void SaveSlot::OnCreated() { _clickHandler->OnClickEvent.Add(this, &SaveSlot::On
 
 void SaveSlot::OnClick(const PointerEvent& event) {
   if (event.button == PointerButton::Left) _onSelect();
-  if (event.button == PointerButton::Right && Save()) _onDel();
+  if (event.button == PointerButton::Right && IsFilled()) _onDel();
 }
 
 void SaveSlot::Describe(Fields& fields) {
   fields("_filled", _filled);
   fields("_empty", _empty);
   fields("_oldVersion", _oldVersion);
+  fields("_damaged", _damaged);
   fields("_preview", _preview);
   fields("_gameTime", _gameTime);
   fields("_clickHandler", _clickHandler);

@@ -14,7 +14,8 @@ class PointerHandler;
 class Sprite;
 struct PointerEvent;
 
-/// One slot of the save screen. A left click selects it; a right click on a filled one asks to delete it.
+/// One slot of the save screen. A left click selects it; a right click on a filled one asks to delete it. A slot whose
+/// save cannot be read counts as filled, so that nothing is written over it unasked.
 class SaveSlot final : public Component {
  public:
   /// A pack without a save empties the slot.
@@ -23,6 +24,7 @@ class SaveSlot final : public Component {
 
   const std::shared_ptr<GameSave>& Save() const { return _pack.Save; }
   const std::filesystem::path& Folder() const { return _pack.Folder; }
+  bool IsFilled() const { return Save() || _pack.IsDamaged; }
   bool IsOldVersion() const;
   /// Reads the slot's picture and shows it. Until then the slot shows none.
   void ShowPicture();
@@ -37,6 +39,7 @@ class SaveSlot final : public Component {
   Ref<SceneObject> _filled;
   Ref<SceneObject> _empty;
   Ref<SceneObject> _oldVersion;
+  Ref<SceneObject> _damaged;
   Ref<Image> _preview;
   Ref<Label> _gameTime;
   Ref<PointerHandler> _clickHandler;

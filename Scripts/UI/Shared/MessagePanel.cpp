@@ -1,5 +1,10 @@
 #include "Scripts/UI/Shared/MessagePanel.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Framework/UI/DecorationButton.h"
@@ -16,7 +21,10 @@ void MessagePanel::OnAwoken() {
 
 void MessagePanel::OnActivated() {
   _wasCallback = false;
-  _message->SetText(LocShortcuts::GetLoc(Origin(), Data()->MessageKey));
+  const std::string message = LocShortcuts::GetLoc(Origin(), Data()->MessageKey);
+  std::vector<std::string> arguments(2);
+  std::ranges::transform(Data()->Arguments | std::views::take(2), arguments.begin(), &RichText::Escaped);
+  _message->SetText(Data()->Arguments.empty() ? message : FormatText(message, arguments[0], arguments[1]));
   LocShortcuts::SubscribeLoc(_successText, Data()->SuccessTextKey, Origin());
   const bool canCancel = !Data()->CloseTextKey.empty();
   if (canCancel) LocShortcuts::SubscribeLoc(_closeText, Data()->CloseTextKey, Origin());

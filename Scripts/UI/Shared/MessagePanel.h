@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Callback.h"
 #include "Scripts/Framework/UI/PanelWithData.h"
@@ -11,6 +12,8 @@ class Label;
 
 struct MessagePanelData : APanelData {
   std::string MessageKey;
+  /// Take the places of {0} and {1} in the message.
+  std::vector<std::string> Arguments;
   Callback<void()> OnSuccess;
   std::string SuccessTextKey;
   Callback<void()> OnClose;

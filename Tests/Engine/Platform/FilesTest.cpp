@@ -40,6 +40,40 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
   }
 }
 
+TEST_F(FilesTest, OnlyWhatIsNotThereCountsAsNoFile) {
+  const auto& root = folder.Path();
+  folder.Write("file", "");
+  std::filesystem::create_symlink("loop", root / "loop");
+  EXPECT_TRUE(Files::IsFile(root / "file"));
+  EXPECT_TRUE(Files::IsFolder(root));
+  for (const auto& path : {root / "missing", root / "missing/file", root / "file/below"}) {
+    EXPECT_FALSE(Files::IsFile(path)) << path;
+    EXPECT_FALSE(Files::IsFolder(path)) << path;
+  }
+  EXPECT_THAT([&] { Files::IsFile(root / "loop/file"); }, ThrowsMessage<FileError>(HasSubstr("symbolic links")));
+  EXPECT_THROW(Files::ListFolders(root / "loop"), FileError);
+
+  // As a folder without the right to search it answers.
+  Files::SetStepGuard([](FileStep step, const Files::Path&) {
+    return step == FileStep::Inspect ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+  });
+  EXPECT_THAT([&] { Files::IsFolder(root); }, ThrowsMessage<FileError>(HasSubstr("Permission denied")));
+  Files::SetStepGuard({});
+}
+
+TEST_F(FilesTest, ALockIsHeldOnceUntilItsHolderLetsGo) {
+  const auto path = folder.Path() / "lock";
+  {
+    const Files::FileLock first = Files::Lock(path);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(Files::Lock(path));
+  }
+  // One that may only be read still locks.
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(Files::Lock(path));
+  EXPECT_THROW(Files::Lock(folder.Path() / "missing/lock"), FileError);
+}
+
 TEST_F(FilesTest, FoldersAreListedMovedAndRemovedWhole) {
   const auto& root = folder.Path();
   for (const char* file : {"b/2", "a/deep/1", "top"}) folder.Write(file, "");

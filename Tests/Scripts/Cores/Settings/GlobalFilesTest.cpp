@@ -7,6 +7,7 @@
 #include "Engine/Core/ScopeExit.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
@@ -161,6 +162,58 @@ TEST_F(GlobalFilesTest, AFileThatCouldNotBeReadIsReadAgainBeforeItIsWrittenAndKe
     EXPECT_TRUE(memory()->IsMemoryOpen("memory.first_light"));
     EXPECT_EQ(cache()->IsDialogWasShow(seen), failures == 1) << "what was seen meanwhile joins the file";
     EXPECT_EQ(memory()->IsMemoryOpen(seen), failures == 1);
+  }
+}
+
+// A data folder that cannot be searched for one start (wrong owner, mounted late) is not an empty one, and neither is
+// a file that cannot be read. Once they can, the first writes keep what the files hold, and add what changed meanwhile.
+TEST_F(GlobalFilesTest, FilesThatCouldNotBeReachedAtStartUpKeepTheirValuesAndTakeInWhatChangedSince) {
+  const auto memory = [this] {
+    const Ref<MemoryCore> core = root->Owner().AddComponent<MemoryCore>();
+    core->Load({}).Result();
+    return core;
+  };
+  const auto cache = [this] { return root->GetPart<GlobalCacheCore>(); };
+  const Files::Path data = GameSettingsCore::SavePath().parent_path();
+  const Files::Path aside = data.string() + ".aside";
+  for (const bool isUnreachable : {true, false}) {
+    SCOPED_TRACE(isUnreachable ? "unreachable" : "unreadable");
+    Files::Remove(Paths::PersistentData());
+    Files::WriteAtomic(GameSettingsCore::SavePath(), R"({"_sfxVolume": 7, "_localization": "russian"})");
+    Start();
+    cache()->OnDialogShow("mira.greeting");
+    cache()->SaveCache();
+    memory()->OnItemOpen("memory.first_light");
+
+    // Even root cannot look through a link to itself, which fails as a folder without rights does.
+    if (isUnreachable) {
+      Files::Move(data, aside);
+      std::filesystem::create_directory_symlink(data.filename(), data);
+    } else {
+      FailReads(1000);
+    }
+    Start();
+    Files::SetStepGuard({});
+    if (isUnreachable) {
+      Files::Remove(data);
+      Files::Move(aside, data);
+    }
+    Settings().SetFontSize(40);
+    root->GetPart<GameSettingsCore>()->SaveSettings();
+    cache()->OnDialogShow("bram.greeting");
+    cache()->SaveCache();
+    memory()->OnItemOpen("memory.second_light");
+    EXPECT_EQ(Settings().SfxVolume(), 7);
+    EXPECT_EQ(Settings().Localization(), "russian");
+    EXPECT_GT(log.Take(isUnreachable ? "Too many levels of symbolic links" : "Permission denied"), 0);
+    log.Take("so it is kept as it was");
+
+    Start();
+    EXPECT_EQ(StoredSettings().SfxVolume(), 7);
+    EXPECT_EQ(StoredSettings().FontSize(), 40);
+    EXPECT_EQ(StoredSettings().Localization(), "russian");
+    for (const char* dialog : {"mira.greeting", "bram.greeting"}) EXPECT_TRUE(cache()->IsDialogWasShow(dialog));
+    for (const char* item : {"memory.first_light", "memory.second_light"}) EXPECT_TRUE(memory()->IsMemoryOpen(item));
   }
 }
 
