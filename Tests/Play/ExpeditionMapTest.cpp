@@ -104,7 +104,8 @@ class SwitchCounter final : public Component {
 TEST_F(ExpeditionMapTest, AStepOfTheRunSwitchesEachLookOnlyToTheStateThatItEndsIn) {
   const std::string point =
       "!Template\nSpriteButton: {}\nSpriteRenderer: {}\n"
-      "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark, _stateColors: [{_state: Blocked, _stateObject: Veil}]}\n"
+      "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark,\n"
+      "  _stateColors: [{_state: Blocked, _stateObject: Veil}]}\n"
       "Children: [{Name: Mark}, {Name: Veil}]";
   MountFiles({{"map.point", point}, {"lattice", Lattice(5)}});
   const Ref<SceneObject> map = Instantiate(*Template<SceneObject>("lattice"));
