@@ -86,6 +86,17 @@ SDL_Texture* Renderer::Uploaded(const DrawList::Batch& batch) {
   upload.LastFrame = _frame;
   if (upload.Revision == batch.Source->Revision()) return upload.Handle.get();
 
+  // A picture that is drawn into, such as a page of glyphs, gets only its changed rows uploaded.
+  const Texture& source = *batch.Source;
+  if (upload.Handle && batch.Level == 0 && !source.Pixels().IsEmpty() && upload.Source.lock() == batch.Source) {
+    const Texture::Rows rows = source.RowsChangedSince(upload.Revision);
+    upload.Revision = source.Revision();
+    if (rows.top >= rows.bottom) return upload.Handle.get();
+    const SDL_Rect area{0, rows.top, source.Width(), rows.bottom - rows.top};
+    SDL_UpdateTexture(upload.Handle.get(), &area, &source.Pixels().At(0, rows.top),
+                      source.Width() * static_cast<int>(sizeof(Pixel)));
+    return upload.Handle.get();
+  }
   upload.Source = batch.Source;
   upload.Revision = batch.Source->Revision();
   try {

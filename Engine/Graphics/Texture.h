@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "Engine/Graphics/Bitmap.h"
 
@@ -21,15 +22,32 @@ class Texture {
   Bitmap Load(int level) const;
 
   /// For a texture made from a bitmap: the renderer uploads it again before its next use.
-  Bitmap& Edit();
+  Bitmap& Edit() { return Edit(0, _height); }
+  /// The same, for a change within the rows from `top` up to `bottom`: only they are uploaded again.
+  Bitmap& Edit(int top, int bottom);
   int Revision() const { return _revision; }
+  struct Rows {
+    int top;
+    int bottom;
+  };
+  /// Rows that hold every change made since `revision`: all of them, when that was too long ago.
+  Rows RowsChangedSince(int revision) const;
+  /// The pixels of a texture made from a bitmap, as they are.
+  const Bitmap& Pixels() const { return _pixels; }
 
  private:
+  struct Change {
+    int revision;
+    Rows rows;
+  };
+
   std::filesystem::path _file;
   Bitmap _pixels;
   int _width;
   int _height;
   int _revision = 0;
+  /// The latest changes, oldest first.
+  std::vector<Change> _changes;
 };
 
 }  // namespace lk

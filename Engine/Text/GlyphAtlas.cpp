@@ -49,7 +49,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphImage& image) {
   }
   if (!_page || _penY + height > kPageSide) StartPage();
 
-  Bitmap& pixels = _page->Edit();
+  Bitmap& pixels = _page->Edit(_penY, _penY + height);
   for (int y = 0; y < image.Height; ++y) {
     for (int x = 0; x < image.Width; ++x) {
       const uint8_t coverage = image.Colors ? 0 : image.Coverage[y * image.Pitch + x];
