@@ -7,6 +7,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Assets/Scenes.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/StartupTimeline.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Paths.h"
 
@@ -33,7 +34,9 @@ int Refuse(std::string_view problem) {
 }
 
 int Main(const std::vector<std::string_view>& arguments) {
+  StartupTimeline::Mark("static objects");
   Catalog::Mount(Paths::ReadOnlyData());
+  StartupTimeline::Mark("catalog");
 
   std::string scene(kFirstScene);
   for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {

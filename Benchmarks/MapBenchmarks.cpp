@@ -38,7 +38,7 @@ void Map(benchmark::State& state) {
   for (int seed = 0; auto _ : state) map->Load({._completedPoints = {"B0"}, ._generationSeed = ++seed});
 }
 
-BENCHMARK(Map)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Map)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Core/StartupTimeline.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Graphics/Renderer.h"
@@ -49,8 +51,15 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
   // With a window, SDL turns SIGTERM and SIGINT into a request to quit. Without one they end the process as usual.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _options.Windowless ? "1" : "0");
   SdlInput::DetectPlatform();
-  if (!_options.Windowless) GetRenderer();
-  if (!_options.Windowless) _audio = AudioDevice::Open();
+  if (!_options.Windowless) {
+    // The sound output opens while the window and its drawing come up, since each of them waits on the system. It is
+    // there before the first frame, so that nothing that starts playing then stays silent.
+    auto sound = std::async(std::launch::async, &AudioDevice::Open);
+    GetRenderer();
+    StartupTimeline::Mark("window");
+    _audio = sound.get();
+    StartupTimeline::Mark("sound");
+  }
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   Screen::SetSize(_window ? _window->SizeInPixels() : ToVec2({_options.Width, _options.Height}));
   isQuitting = false;
@@ -108,10 +117,13 @@ void Application::Run() {
 }
 
 void Application::Step(float deltaSeconds) {
+  const bool isStarting = !_options.Windowless && !StartupTimeline::IsFinished();
   PollEvents();
   MainLoop::Update(deltaSeconds);
+  if (isStarting) StartupTimeline::Mark("first frame");
   BuildDrawList(_list);
   if (!_options.Windowless) Present();
+  if (isStarting && _presentedFrames > 0) StartupTimeline::Finish("drawing");
   MainLoop::EndFrame();
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Core/Format.h"
@@ -13,6 +14,7 @@
 #include "Engine/Serialization/Node.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCoreShortcuts.h"
+#include "Scripts/GameSystems/Expeditions/Map/ExpeditionMapRoot.h"
 #include "Scripts/GameSystems/Expeditions/Map/ExpeditionPoint.h"
 #include "Tests/Play/ExpeditionTest.h"
 
@@ -88,6 +90,41 @@ TEST_F(ExpeditionMapTest, BranchesThatRejoinCostNoTimeAndACircleIsRefused) {
   const auto& next = fork->NextPoints();
   EXPECT_EQ(std::pair(next[0]->State(), next[2]->State()), std::pair(Default, Next))
       << "of the paths to a point, the last one in the order of the next points decides";
+}
+
+/// Counts how often its object is switched on.
+class SwitchCounter final : public Component {
+ public:
+  int count = 0;
+
+ private:
+  void OnEnabled() override { ++count; }
+};
+
+TEST_F(ExpeditionMapTest, AStepOfTheRunSwitchesEachLookOnlyToTheStateThatItEndsIn) {
+  const std::string point =
+      "!Template\nSpriteButton: {}\nSpriteRenderer: {}\n"
+      "ExpeditionPoint: {_button: ., _icon: ., _playerMark: Mark,\n"
+      "  _stateColors: [{_state: Blocked, _stateObject: Veil}]}\n"
+      "Children: [{Name: Mark}, {Name: Veil}]";
+  MountFiles({{"map.point", point}, {"lattice", Lattice(5)}});
+  const Ref<SceneObject> map = Instantiate(*Template<SceneObject>("lattice"));
+  std::vector<std::pair<Ref<ExpeditionPoint>, Ref<SwitchCounter>>> points;
+  for (const Ref<ExpeditionPoint>& each : map->GetComponentsInChildren<ExpeditionPoint>()) {
+    points.emplace_back(each, each->Owner().Find("Veil")->AddComponent<SwitchCounter>());
+    points.back().second->count = 0;
+  }
+
+  // Loading replays the step into A1: on the way every point of the map is Blocked for a moment.
+  const Ref<ExpeditionMapRoot> root = map->GetComponent<ExpeditionMapRoot>();
+  for (int load = 0; load < 2; ++load) root->Load({._completedPoints = {"A1"}, ._generationSeed = 3});
+  for (const auto& [each, veil] : points) {
+    if (each->Guid() == "B0") continue;  // out of reach of the start
+    const bool isBlocked = each->Guid() == "B1";
+    EXPECT_EQ(each->State() == Blocked, isBlocked) << each->Guid();
+    EXPECT_EQ(veil->Owner().IsActive(), isBlocked) << each->Guid();
+    EXPECT_EQ(veil->count, 0) << each->Guid() << " was veiled and unveiled again";
+  }
 }
 
 TEST_F(ExpeditionMapTest, APointWithoutAWholeEventIsLoggedAndPassed) {

@@ -8,6 +8,30 @@ namespace {
 using PanelStack = PanelFixture;
 using testing::ElementsAre;
 
+using PanelPages = PlayTest;
+
+TEST_F(PanelPages, APanelIsMadeWhenFirstAskedForAndTheOthersFollowInTheirOrderOneAFrame) {
+  Start("fixture.panels");
+  const Ref<UIRoot> ui = Get<UIRoot>("Panels");
+  // Which panels are made so far, from the back of the screen to the front.
+  const auto made = [&] {
+    std::string kinds;
+    for (const auto& child : ui->Owner().Children()) {
+      kinds += child->GetComponent<DeskPanel>() ? "D" : child->GetComponent<NotePanel>() ? "N" : "C";
+    }
+    return kinds;
+  };
+  EXPECT_EQ(made(), "") << "the first picture waits for no panel";
+  ui->Open<NotePanel>({.Name = "a"});
+  EXPECT_EQ(made(), "DN");
+  EXPECT_TRUE(ui->IsOpened<NotePanel>());
+  Frames();
+  EXPECT_EQ(made(), "DNC");
+  int panels = 0;
+  for (const Ref<PanelBase>& panel : ui->GetParts<PanelBase>()) panels += panel ? 1 : 0;
+  EXPECT_EQ(panels, 3);
+}
+
 TEST_F(PanelStack, TheCloseKeyClosesOnePanelAPressAndOnlyTheTopTicks) {
   const Asset<InputItem> close("fixture.input.close");
   int pressesSeen = 0;

@@ -35,8 +35,8 @@ class Shell : public GameTest {
   void ExpectQuitWhenBroken(const char* broken) {
     MountFiles({{broken, "!Template\nName: Broken\nUIRect: {Sise: 1}"}});
     Start("launcher");
-    Frames(3);
-    EXPECT_TRUE(Application::IsQuitting());
+    // The panels that the first picture does not need are made over the next frames.
+    WaitUntil([] { return Application::IsQuitting(); }, "the game to quit", 60);
     EXPECT_THAT(Application::QuitError(), testing::HasSubstr(Format("{}.yaml:3: UIRect has no field 'Sise'", broken)));
   }
 };

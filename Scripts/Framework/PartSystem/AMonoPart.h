@@ -12,7 +12,7 @@ class AMonoPart;
 template <class TOrigin>
 class MonoPartHolder final : public MonoPartHolderBase {
  public:
-  explicit MonoPartHolder(IOrigin& origin) : MonoPartHolderBase(origin) {}
+  explicit MonoPartHolder(IOrigin& origin) : MonoPartHolderBase(origin, PartQuery::OriginTag<TOrigin>()) {}
 
   void Add(Ref<AMonoPart<TOrigin>> part) { AddWithNested(*part); }
   void Remove(Ref<AMonoPart<TOrigin>> part) { RemoveWithNested(*part); }
@@ -27,6 +27,8 @@ class MonoPartHolder final : public MonoPartHolderBase {
 template <class TOrigin>
 class AMonoPart : public MonoPartBase {
  public:
+  using OriginClass = TOrigin;
+
   /// Empty before the part is woken, and once the origin is gone.
   Ref<TOrigin> Origin() const { return static_cast<TOrigin*>(UntypedOrigin().Get()); }
   /// Where the siblings are found.

@@ -42,13 +42,15 @@ void APartHolder::Register(IPart& part, std::shared_ptr<IPart> ownership) {
 }
 
 void* APartHolder::FindAfter(Serial& position, PartQuery& query) const {
-  for (const Entry& entry : _parts) {
-    if (entry.serial <= position || !entry.part) continue;
-    if (void* match = query.Apply(*entry.part, entry.partClass)) {
-      position = entry.serial;
-      return match;
+  do {
+    for (const Entry& entry : _parts) {
+      if (entry.serial <= position || !entry.part) continue;
+      if (void* match = query.Apply(*entry.part, entry.partClass)) {
+        position = entry.serial;
+        return match;
+      }
     }
-  }
+  } while (_supplier && query.MayFindPartOf(_originTag) && _supplier());
   return nullptr;
 }
 

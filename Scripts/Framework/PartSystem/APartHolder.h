@@ -4,8 +4,10 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
+#include <utility>
 #include <vector>
 
+#include "Engine/Core/Callback.h"
 #include "Scripts/Framework/PartSystem/PartQuery.h"
 
 namespace lk {
@@ -50,12 +52,18 @@ class APartHolder {
   }
 
   bool IsEnabled() const { return _isEnabled; }
+
+  /// Asked for more parts whenever a search that they could answer runs out of matches: it adds some and answers true,
+  /// or answers false when it has none left. The search goes on among the new parts, so that parts made late are found
+  /// as if they had been there from the start. Empty by default.
+  void SetSupplier(Callback<bool()> supplier) { _supplier = std::move(supplier); }
   /// Switches on, in order, each part that enables on start at the moment it is reached.
   void Enable();
   void Disable();
 
  protected:
-  explicit APartHolder(IOrigin& origin) : _origin(origin) {}
+  /// `originTag` is the `PartQuery::OriginTag` of the origin's class, where its parts are all of one class of origin.
+  explicit APartHolder(IOrigin& origin, const void* originTag = nullptr) : _origin(origin), _originTag(originTag) {}
   ~APartHolder() = default;
 
   IOrigin& Origin() const { return _origin; }
@@ -84,7 +92,9 @@ class APartHolder {
   Handle Lifetime() const;
 
   IOrigin& _origin;
+  const void* _originTag;
   std::vector<Entry> _parts;
+  Callback<bool()> _supplier;
   Serial _lastSerial = 0;
   bool _isEnabled = false;
 };

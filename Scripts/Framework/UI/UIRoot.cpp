@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Scripts/Cores/Audio/AudioCoreExtension.h"
@@ -53,6 +55,7 @@ std::vector<std::shared_ptr<IPanelSaveState>> UIRoot::GetSaveState() const {
 }
 
 void UIRoot::Tick(float delta) {
+  if (Clock::Frame() > _enabledFrame) CreateNextPage();
   if (!IsAnyOpen()) return;
   const Ref<PanelBase> top = _activePages.back();
   // An error that got out would drop the root from the frame loop, and with it every panel for the rest of the game.
@@ -73,21 +76,28 @@ void UIRoot::Describe(Fields& fields) {
 }
 
 void UIRoot::Enable() {
-  if (!std::exchange(_hasPages, true)) CreatePages();
+  if (!std::exchange(_wasEnabled, true)) _enabledFrame = Clock::Frame();
   Holder().Enable();
+  // Set only now, or switching the holder on would walk to its end and make every page.
+  Holder().SetSupplier(Bind(this, &UIRoot::CreateNextPage));
   UpdateCore::Add(this);
 }
 
 void UIRoot::Disable() {
   UpdateCore::Remove(this);
+  Holder().SetSupplier(nullptr);
   Holder().Disable();
 }
 
-void UIRoot::CreatePages() {
+bool UIRoot::CreateNextPage() {
+  const std::vector<Template<PanelBase>>& pages = _pages->Pages();
+  if (_isCreatingPage || _createdPages == pages.size()) return false;
+  _isCreatingPage = true;
+  const ScopeExit done([this] { _isCreatingPage = false; });
+  const Template<PanelBase>& page = pages[_createdPages++];
   // A page that cannot be made is reported and left out, so that the others, the error panel among them, still work.
-  for (const Template<PanelBase>& page : _pages->Pages()) {
-    Log::Guarded(this, [&] { Holder().AddAllIn(*Instantiate(page->Owner(), Owner())); });
-  }
+  Log::Guarded(this, [&] { Holder().AddAllIn(*Instantiate(page->Owner(), Owner())); });
+  return true;
 }
 
 PanelBase& UIRoot::InsertPage(Ref<PanelBase> page, const std::type_info& type) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -24,8 +26,10 @@ concept IPanelWithoutData = std::derived_from<TPanel, PanelWithoutData>;
 template <class TPanel>
 concept IPanelWithData = std::derived_from<TPanel, PanelWithData<typename TPanel::DataType>>;
 
-/// The origin of all panels and the stack of the open ones. It creates each panel once, when it is first enabled, and
-/// keeps it for as long as it lives. The top panel alone is ticked and answers to the close key.
+/// The origin of all panels and the stack of the open ones. It creates each panel once and keeps it for as long as it
+/// lives. So that the first picture does not wait for every screen of the game, the panels are made in the order of
+/// the list from the frame after the root is first enabled, one a frame, and at once wherever one that is not made yet
+/// is asked for. The top panel alone is ticked and answers to the close key.
 class UIRoot final : public AMonoPart<MainCore>, public IMonoOrigin<UIRoot>, public IUpdatable {
  public:
   /// Puts the panel on top, also when it is open already. Throws, and changes nothing, when no page provides it.
@@ -88,7 +92,8 @@ class UIRoot final : public AMonoPart<MainCore>, public IMonoOrigin<UIRoot>, pub
   void Enable() override;
   void Disable() override;
 
-  void CreatePages();
+  /// Makes the next panel of the list. False when all are made, or while one is being made.
+  bool CreateNextPage();
   PanelBase& InsertPage(Ref<PanelBase> page, const std::type_info& type);
 
   Asset<PagesSettings> _pages;
@@ -97,7 +102,10 @@ class UIRoot final : public AMonoPart<MainCore>, public IMonoOrigin<UIRoot>, pub
 
   /// The top is the last.
   std::vector<Ref<PanelBase>> _activePages;
-  bool _hasPages = false;
+  size_t _createdPages = 0;
+  bool _isCreatingPage = false;
+  bool _wasEnabled = false;
+  std::uint64_t _enabledFrame = 0;
 };
 
 }  // namespace lk

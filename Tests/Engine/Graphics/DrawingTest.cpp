@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Platform/Application.h"
@@ -143,6 +144,36 @@ TEST_F(DrawingTest, ShrunkPicturesAreSmoothAndHaveNoDarkFringe) {
     ASSERT_GE(At({x, 0.3F}).r, 254);
     ASSERT_NEAR(At({4 + x * 0.3F, 0}).r, 128, 4);
   }
+}
+
+TEST_F(DrawingTest, APictureThatIsDrawnIntoIsUploadedAgainOnlyWhereItChanged) {
+  Load(R"(
+  - {Camera: {Background: White}}
+  - {Name: Board, Scale: 4, SpriteRenderer: {}})");
+  // 128 pixels at 100 to the unit, four times as large: a pixel is 0.04 units, and the top row is at 2.56.
+  const auto page = std::make_shared<Texture>(Bitmap(128, 128, kBlack));
+  const Sprite sprite(page, {.Size = {128, 128}});
+  Find("Board")->GetComponent<SpriteRenderer>()->SetSprite(&sprite);
+  Capture();
+  const auto paint = [&](int top) {
+    for (const int from : {top, top + 4}) {
+      Bitmap& pixels = page->Edit({.Left = 0, .Top = from, .Width = 128, .Height = 4});
+      for (int y = from; y < from + 4; ++y) {
+        for (int x = 0; x < 128; ++x) pixels.At(x, y) = kRed;
+      }
+    }
+    Capture();
+  };
+  // Two edits between two frames, near the top and near the bottom: only their rows are sent again.
+  for (const int top : {8, 112}) {
+    paint(top);
+    EXPECT_EQ(At({0, 2.56F - 0.04F * static_cast<float>(top + 4)}), kRed) << top;
+  }
+  EXPECT_EQ(At({0, 2.56F - 0.04F * 12}), kRed) << "the rows sent before stay";
+  EXPECT_EQ(At({0, 0}), kBlack);
+  page->Edit() = Bitmap(128, 128, kWhite);
+  Capture();
+  EXPECT_EQ(At({0, 0}), kWhite) << "an edit of unknown rows uploads them all";
 }
 
 TEST_F(DrawingTest, PictureIsReadOnlyWhenShownAndADamagedOneIsReportedOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Format.h"
@@ -28,6 +29,7 @@ void ExpeditionMapRoot::Generate() {
   _completedPoints.clear();
   _generationSeed = Random::Global().Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   GenerateMap();
+  ShowChanges();
 }
 
 void ExpeditionMapRoot::Load(const Data& data) {
@@ -35,12 +37,13 @@ void ExpeditionMapRoot::Load(const Data& data) {
   _generationSeed = data._generationSeed;
   GenerateMap();
   LoadCompletePoints();
+  ShowChanges();
 }
 
 void ExpeditionMapRoot::GenerateMap() {
   Random random(_generationSeed);
   _startPoint->Generate(random, Bind(this, &ExpeditionMapRoot::OnPointClick));
-  _startPoint->SetState(PointState::Current);
+  _startPoint->ChangeState(PointState::Current, _changed);
   _current = _startPoint;
 }
 
@@ -63,15 +66,22 @@ void ExpeditionMapRoot::LoadCompletePoints() {
 void ExpeditionMapRoot::OnPointClick(Ref<ExpeditionPoint> point) {
   if (std::ranges::count(_current->NextPoints(), point) == 0) return;
   CompletePoint(point);
+  ShowChanges();
   _completedPoints.push_back(point->Guid());
   Origin()->Expedition()->OnRunPoint(point->GetEvent());
 }
 
 void ExpeditionMapRoot::CompletePoint(Ref<ExpeditionPoint> nextPoint) {
-  _current->SetState(PointState::Blocked);
-  _current->SetState(PointState::Completed);
+  _current->ChangeState(PointState::Blocked, _changed);
+  _current->ChangeState(PointState::Completed, _changed);
   _current = nextPoint;
-  nextPoint->SetState(PointState::Current);
+  nextPoint->ChangeState(PointState::Current, _changed);
+}
+
+void ExpeditionMapRoot::ShowChanges() {
+  // Cleared first: showing a point runs its objects' hooks, which may start another step of the map.
+  const std::vector<Ref<ExpeditionPoint>> changed = std::exchange(_changed, {});
+  ExpeditionPoint::ShowStates(changed);
 }
 
 bool ExpeditionMapRoot::IsExpeditionComplete() const {

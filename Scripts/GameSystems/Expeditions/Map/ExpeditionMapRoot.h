@@ -44,6 +44,8 @@ class ExpeditionMapRoot final : public AMonoPart<ExpeditionsCore>, public IMonoO
   void LoadCompletePoints();
   void OnPointClick(Ref<ExpeditionPoint> point);
   void CompletePoint(Ref<ExpeditionPoint> nextPoint);
+  /// The states change at once, and the looks follow here, when a step of the map is over, each only once.
+  void ShowChanges();
 
   Ref<ExpeditionPoint> _startPoint;
 
@@ -51,6 +53,7 @@ class ExpeditionMapRoot final : public AMonoPart<ExpeditionsCore>, public IMonoO
   std::vector<std::string> _completedPoints;
   int _generationSeed = 0;
   Ref<ExpeditionPoint> _current;
+  std::vector<Ref<ExpeditionPoint>> _changed;
 };
 
 }  // namespace lk

@@ -59,25 +59,41 @@ void ExpeditionPoint::DrawEvent(Random& random) {
 }
 
 void ExpeditionPoint::SetState(PointState state) {
-  if (state == PointState::Completed) {
-    ShowState(state);
-    return;
-  }
-  SpreadState(state, NewWalk());
+  std::vector<Ref<ExpeditionPoint>> changed;
+  ChangeState(state, changed);
+  ShowStates(changed);
 }
 
-void ExpeditionPoint::SpreadState(PointState state, Walk walk) {
+void ExpeditionPoint::ChangeState(PointState state, std::vector<Ref<ExpeditionPoint>>& changed) {
+  if (state != PointState::Completed) return SpreadState(state, NewWalk(), changed);
+  _state = state;
+  changed.push_back(this);
+}
+
+void ExpeditionPoint::ShowStates(const std::vector<Ref<ExpeditionPoint>>& points) {
+  for (const Ref<ExpeditionPoint>& point : points) {
+    if (point) point->ShowState();
+  }
+}
+
+void ExpeditionPoint::SpreadState(PointState state, Walk walk, std::vector<Ref<ExpeditionPoint>>& changed) {
   // Of several paths to a point the last one decides, so they are walked backwards and each point only once.
   if (_visitedIn == walk) return;
   _visitedIn = walk;
-  ShowState(state);
-  for (const Transition& line : std::views::reverse(_transitions)) line._point->SpreadState(StateBeyond(state), walk);
+  _state = state;
+  changed.push_back(this);
+  for (const Transition& line : std::views::reverse(_transitions)) {
+    line._point->SpreadState(StateBeyond(state), walk, changed);
+  }
 }
 
-void ExpeditionPoint::ShowState(PointState state) {
-  _state = state;
-  for (const ExpeditionStates& look : _stateColors) look._stateObject->SetActive(look._state == state);
-  _playerMark->SetActive(state == PointState::Current);
+void ExpeditionPoint::ShowState() {
+  // A walk passes over most of the map, and a step of the run sets many points more than once: the look follows
+  // only the state that they end with, and only where that has changed.
+  if (_shownState == _state) return;
+  _shownState = _state;
+  for (const ExpeditionStates& look : _stateColors) look._stateObject->SetActive(look._state == _state);
+  _playerMark->SetActive(_state == PointState::Current);
 }
 
 void ExpeditionPoint::IconPair::Describe(Fields& fields) {

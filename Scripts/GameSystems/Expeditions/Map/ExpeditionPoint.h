@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class ExpeditionPoint final : public Component {
   void Generate(Random& random, const OnClick& onClick);
   /// Completed is for this point alone. Any other state spreads: after Current comes Next, and after that Default.
   void SetState(PointState state);
+  /// As SetState, but the points that it reaches are only noted in `changed`, to be shown later by ShowStates.
+  void ChangeState(PointState state, std::vector<Ref<ExpeditionPoint>>& changed);
+  /// Shows each point in the state that it has now, where that differs from what it shows.
+  static void ShowStates(const std::vector<Ref<ExpeditionPoint>>& points);
 
   void Describe(Fields& fields) override;
 
@@ -72,8 +77,8 @@ class ExpeditionPoint final : public Component {
   static Walk NewWalk();
   void GenerateFrom(Random& random, const OnClick& onClick, Walk walk);
   void DrawEvent(Random& random);
-  void SpreadState(PointState state, Walk walk);
-  void ShowState(PointState state);
+  void SpreadState(PointState state, Walk walk, std::vector<Ref<ExpeditionPoint>>& changed);
+  void ShowState();
 
   std::string _pointGuid;
   std::vector<Ref<ExpeditionPoint>> _nextPoints;
@@ -89,6 +94,8 @@ class ExpeditionPoint final : public Component {
   OnClick _onClick;
   std::shared_ptr<IExpeditionEvent> _event;
   PointState _state = PointState::Default;
+  /// Empty until the point has first been shown, so that the first showing sets every look whatever it was authored as.
+  std::optional<PointState> _shownState;
   Walk _visitedIn = 0;
   bool _isOnPath = false;
 };
