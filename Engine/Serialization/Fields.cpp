@@ -24,6 +24,18 @@ void Fields::Check(std::string_view name, Reader::Check check) const {
   if (const Node* node = _source->Find(name)) _reader->AddCheck(*node, std::move(check));
 }
 
+void Fields::Check(std::string_view name, size_t index, Reader::Check check) const {
+  if (!_reader) return;
+  const Node* list = _source->Find(name);
+  if (!list || list->type != Node::Type::List || index >= list->items.size()) return;
+  const Node place{.line = list->items[index].line, .key = Format("{}[{}]", name, index)};
+  _reader->AddCheck(place, std::move(check));
+}
+
+void Fields::Check(Reader::Check check) const {
+  if (_reader) _reader->AddCheck(Node{.line = _source->line}, std::move(check));
+}
+
 void Fields::Finish() const {
   for (size_t i = 0; i < _isTaken.size(); ++i) {
     const Node& entry = _source->items[i];

@@ -31,6 +31,11 @@ class FirstBranch : public IBranch {
 
   void Describe(Fields& fields) override;
 
+ protected:
+  void DescribeFields(Fields& fields);
+  /// The content checks of the branch's phrases and of where it leads. `isFirst` and `key` find it in its dialog.
+  static void AddChecks(Fields& fields, const std::vector<Phrase>& phrases, bool isFirst, const std::string& key);
+
  private:
   std::vector<Phrase> _phrases;
   std::string _nextBranch;

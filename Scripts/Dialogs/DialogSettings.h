@@ -40,6 +40,9 @@ class DialogSettings final : public GameSceneSettings {
 
   /// The content check of a key that leads to a branch: the player would meet the error panel where it leads.
   static Reader::Check CheckBranchKey(std::string key);
+  /// The content check of a line-up: a saved stage is rebuilt from the dialog's speakers, so anyone else would vanish
+  /// from it on loading.
+  static Reader::Check CheckLineUp(const std::vector<ChangeSpeaker>& lineUp);
 
  private:
   std::string _mainThemeDescription;
