@@ -37,6 +37,8 @@ int Refuse(std::string_view problem) {
 
 /// Prints only the slips, so that a writer's editor can jump to each.
 int Check() {
+  // Fonts and pictures load as they do in play, so the engine runs, without a window.
+  const Application application({.Title = "Lanternkeep", .Windowless = true});
   const std::vector<std::string> slips = ContentCheck::Run(Paths::ReadOnlyData());
   for (const std::string& slip : slips) std::fputs(Format("{}\n", slip).c_str(), stdout);
   return slips.empty() ? EXIT_SUCCESS : kExitSlips;

@@ -1,6 +1,7 @@
 #include "Engine/Serialization/Fields.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Spelling.h"
 #include "Engine/Core/TypeName.h"
 
 namespace lk {
@@ -39,7 +40,10 @@ void Fields::Check(Reader::Check check) const {
 void Fields::Finish() const {
   for (size_t i = 0; i < _isTaken.size(); ++i) {
     const Node& entry = _source->items[i];
-    if (!_isTaken[i]) _reader->Fail(entry, Format("{} has no field '{}'", TypeName(*_type), entry.key));
+    if (!_isTaken[i]) {
+      _reader->Fail(entry,
+                    Format("{} has no field '{}'{}", TypeName(*_type), entry.key, DidYouMean(entry.key, _asked)));
+    }
   }
 }
 
@@ -51,6 +55,7 @@ Node& Fields::Append(std::string_view name) {
 
 const Node* Fields::Take(std::string_view name) {
   const Node* entry = _source->Find(name);
+  if (!_isTaken.empty()) _asked.emplace_back(name);
   if (entry && !_isTaken.empty()) _isTaken[static_cast<size_t>(entry - _source->items.data())] = true;
   return entry;
 }

@@ -90,6 +90,8 @@ class Fields {
   const Node* _source = nullptr;
   const std::type_info* _type = nullptr;
   std::vector<bool> _isTaken;
+  /// While reading authored data: the names the description asked for, to suggest one for a misspelt field.
+  std::vector<std::string> _asked;
   std::vector<FieldNote>* _notes = nullptr;
 };
 

@@ -31,8 +31,7 @@ bool IsOnStage(const DialogPaths::LineUp& lineUp, const std::string& guid) {
 /// line of theirs reads as someone else's. A character without a portrait, such as the narrator, never stands there.
 bool IsMissing(const DialogSettings& dialog, const Asset<CharacterSettings>& character,
                const DialogPaths::LineUp& lineUp) {
-  return character && dialog.FindSpeaker(character.Guid()) && character->View() &&
-         !IsOnStage(lineUp, character.Guid());
+  return character && dialog.FindSpeaker(character.Guid()) && character->View() && !IsOnStage(lineUp, character.Guid());
 }
 
 std::string CheckStage(const DialogSettings& dialog, const Phrase& phrase) {
@@ -45,8 +44,8 @@ std::string CheckStage(const DialogSettings& dialog, const Phrase& phrase) {
     if (!phrase.IsHaveEmotions()) continue;
     for (const ChangeEmotion& emotion : phrase.EmotionStates()) {
       if (IsMissing(dialog, emotion.Character, lineUp)) {
-        return Format("\"{}\" is not on stage here, so the emotion is lost (on stage: {})",
-                      emotion.Character.Guid(), DescribeLineUp(lineUp));
+        return Format("\"{}\" is not on stage here, so the emotion is lost (on stage: {})", emotion.Character.Guid(),
+                      DescribeLineUp(lineUp));
       }
     }
   }
@@ -86,9 +85,10 @@ void FirstBranch::AddChecks(Fields& fields, const std::vector<Phrase>& phrases, 
           return Order(*dialog, *other) > Order(*dialog, *branch);
         }))
       return {};
-    return Format("leads back to \"{}\" without an answer on the way, so the player sees the same lines again and can "
-                  "only leave through the menu",
-                  branch->NextBranch());
+    return Format(
+        "leads back to \"{}\" without an answer on the way, so the player sees the same lines again and can "
+        "only leave through the menu",
+        branch->NextBranch());
   });
 }
 

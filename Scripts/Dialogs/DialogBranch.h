@@ -40,6 +40,7 @@ class FirstBranch : public IBranch {
   std::vector<Phrase> _phrases;
   std::string _nextBranch;
   Asset<DialogLayer> _nextLayer;
+  /// Not read in play: the branch's place in a drawing of the dialog.
   Vec2 _pos;
 };
 

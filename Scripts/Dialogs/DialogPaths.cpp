@@ -70,8 +70,6 @@ std::vector<const IBranch*> DialogPaths::EndlessLoop(const DialogSettings& dialo
   return {};
 }
 
-std::string DescribeLineUp(const DialogPaths::LineUp& lineUp) {
-  return lineUp.empty() ? "nobody" : JoinTexts(lineUp);
-}
+std::string DescribeLineUp(const DialogPaths::LineUp& lineUp) { return lineUp.empty() ? "nobody" : JoinTexts(lineUp); }
 
 }  // namespace lk

@@ -45,10 +45,13 @@ class DialogSettings final : public GameSceneSettings {
   static Reader::Check CheckLineUp(const std::vector<ChangeSpeaker>& lineUp);
 
  private:
+  /// Not read in play: a note for writers on what the dialog is about.
   std::string _mainThemeDescription;
   Asset<Sprite> _specialBackground;
   /// Everyone who may appear. A saved stage is rebuilt from these.
   std::vector<Asset<CharacterSettings>> _speakers;
+  /// The whole line-up on stage as the dialog opens, each taking the first free place from the left; all must be among
+  /// the _speakers.
   std::vector<ChangeSpeaker> _startSpeakers;
   FirstBranch _firstBranch;
   std::vector<DialogBranch> _branches;

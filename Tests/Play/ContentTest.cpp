@@ -13,7 +13,8 @@ namespace {
 using Content = GameTest;
 using testing::IsEmpty;
 
-/// The catalog of the shipped data alone, as the writer's command sees it: the tests' own fixtures hold slips on purpose.
+/// The catalog of the shipped data alone, as the writer's command sees it: the tests' own fixtures hold slips on
+/// purpose.
 void MountShippedDataOnly() {
   Catalog::Clear();
   Catalog::Mount(Paths::ReadOnlyData());

@@ -71,16 +71,18 @@ void CheckTasks(const std::vector<Source>& sources, std::vector<std::string>& mi
   for (const Source& source : sources) {
     const Node* type = source.root.kind == "StoryTask" ? source.root.Find("_type") : nullptr;
     if (type && (type->text == "ResourcesCost" || type->text == "2") && !offered.contains(Guid(source))) {
-      mistakes.push_back(Format("{}:{}: no ResourceQuestDialog offers this task, so its cost can never be paid and it "
-                                "never ends",
-                                source.place, type->line));
+      mistakes.push_back(
+          Format("{}:{}: no ResourceQuestDialog offers this task, so its cost can never be paid and it "
+                 "never ends",
+                 source.place, type->line));
     }
     const Node* required = source.root.kind == "Story" ? source.root.Find("_completeReq") : nullptr;
     for (const Node& task : required ? required->items : std::vector<Node>{}) {
       if (started.contains(task.text)) continue;
-      mistakes.push_back(Format("{}:{}: _completeReq: nothing starts \"{}\" (no _startTasks, _nextTask or starting "
-                                "TaskAction names it), so the story never ends",
-                                source.place, task.line, task.text));
+      mistakes.push_back(
+          Format("{}:{}: _completeReq: nothing starts \"{}\" (no _startTasks, _nextTask or starting "
+                 "TaskAction names it), so the story never ends",
+                 source.place, task.line, task.text));
     }
   }
 }
@@ -109,7 +111,8 @@ struct Value {
 
 void CollectValues(const Node& node, const std::string& owner, const std::string& field, const std::string& place,
                    std::vector<Value>& values) {
-  if (node.type == Node::Type::Text) values.push_back({owner + "." + field, node.text, Format("{}:{}", place, node.line)});
+  if (node.type == Node::Type::Text)
+    values.push_back({owner + "." + field, node.text, Format("{}:{}", place, node.line)});
   for (const Node& item : node.items) {
     const bool isEntry = node.type == Node::Type::Map;
     CollectValues(item,
@@ -216,16 +219,18 @@ std::vector<std::string> CheckTexts(const std::filesystem::path& assets, const s
         const std::string_view key = std::string_view(line).substr(0, split);
         const std::string_view text = std::string_view(line).substr(split + 1);
         if (std::ranges::count(text, '"') % 2 != 0) {
-          mistakes.push_back(Format("{}:{}: {}: a '\"' is never closed, and the player would see it", pack, number, key));
+          mistakes.push_back(
+              Format("{}:{}: {}: a '\"' is never closed, and the player would see it", pack, number, key));
         }
         for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
           const size_t close = text.find_first_of("[]", open + 1);
           if (close == std::string_view::npos || text[close] != ']') continue;
           const std::string word(text.substr(open, close - open + 1));
           if (std::ranges::find(specialWords, word) != specialWords.end()) continue;
-          mistakes.push_back(Format("{}:{}: {}: {} is no special word, and the player would see it as it stands; the "
-                                    "words are {}{}",
-                                    pack, number, key, word, JoinTexts(specialWords), DidYouMean(word, specialWords)));
+          mistakes.push_back(
+              Format("{}:{}: {}: {} is no special word, and the player would see it as it stands; the "
+                     "words are {}{}",
+                     pack, number, key, word, JoinTexts(specialWords), DidYouMean(word, specialWords)));
         }
       }
     }

@@ -23,6 +23,7 @@ struct ResourceValue {
   }
 
   Asset<ItemSettings> Resource;
+  /// A negative amount takes from the player where it is given, never below zero; a cost is never negative.
   int Value = 0;
 };
 
