@@ -164,6 +164,23 @@ TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
           "'hello_there'?"));
 }
 
+// A long answer is shrunk and then cut; a long line of a dialog pages, so it is never named.
+TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
+  const std::string longRussian =
+      "Я принесу тебе стекло, Мира, столько, сколько нужно, хоть всю ночь буду бродить по болоту с фонарём, пока не "
+      "найду каждый осколок до последнего.";
+  folder.Write("Assets/dialog.x.yaml",
+               "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: long_line\n      _options: [Answers]\n"
+               "      _answers: [{_text: long_answer}, {_text: short_answer}]");
+  folder.Write("Assets/Localization/english/dialogs.csv", "long_line;Well?\nlong_answer;Glass!\nshort_answer;No\n");
+  folder.Write("Assets/Localization/russian/dialogs.csv",
+               Format("long_line;{0} {0}\nlong_answer;{0}\nshort_answer;Нет\n", longRussian));
+  Catalog::Mount(folder.Path() / "Assets");
+  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+              testing::ElementsAre("Assets/dialog.x.yaml:6: long_answer: the russian text does not fit its answer and "
+                                   "would end in \"…\"; shorten it in Localization/russian/dialogs.csv"));
+}
+
 }  // namespace
 
 }  // namespace lk

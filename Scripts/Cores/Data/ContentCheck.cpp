@@ -10,13 +10,18 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Spelling.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Engine/Serialization/Forms.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/Cores/Data/LocalizableSO.h"
 #include "Scripts/Cores/Localization/LocalizationPack.h"
 #include "Scripts/Cores/Save/SpecialWordsCollection.h"
 
 namespace lk::ContentCheck {
 namespace {
+
+constexpr std::string_view kAnswerTemplate = "dialog.answer";
 
 /// One parsed YAML file, with its name as writers know it.
 struct Source {
@@ -183,6 +188,49 @@ std::vector<std::string> SpecialWordsOfCatalog() {
   return words;
 }
 
+/// The keys of the texts that the answer list shows, with their places: answers, menu entries and the ways out.
+std::vector<std::pair<std::string, std::string>> AnswerKeys(const std::vector<Source>& sources) {
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const Source& source : sources) {
+    ForEachNode(source.root, [&](const Node& node) {
+      const auto add = [&](const Node& key) { keys.emplace_back(key.text, Format("{}:{}", source.place, key.line)); };
+      for (const Node& answer : node.key == "_answers" ? node.items : std::vector<Node>{}) {
+        if (const Node* text = answer.Find("_text"); text && !text->text.empty()) add(*text);
+      }
+      if (node.key == "_startPhrase" || node.key == "_defaultQuitAnswer" || node.key == "_defaultBackAnswer") add(node);
+    });
+  }
+  return keys;
+}
+
+// An answer keeps its size whatever the player's font size, so it is laid out as the list lays it out, in its own
+// template: one that the label has to cut would lose its end.
+void CheckAnswersFit(const std::filesystem::path& assets, const std::vector<Source>& sources,
+                     std::vector<std::string>& mistakes) {
+  const Template<SceneObject> answer(kAnswerTemplate);
+  if (!answer) return;
+  const auto stage = std::make_shared<SceneObject>("fitting");
+  stage->AddComponent<Canvas>();
+  const Ref<SceneObject> item = Instantiate(*answer, stage);
+  Label& label = *item->GetComponentInChildren<Label>();
+  const auto keys = AnswerKeys(sources);
+  for (const auto& language : Files::ListFolders(assets / "Localization")) {
+    const LocalizationPack texts = LocalizationPack::FromFolder(language);
+    for (const auto& [key, place] : keys) {
+      std::string text;
+      if (!texts.TryGetLoc(key, text)) continue;
+      label.SetText(text);
+      label.Rectangle().RebuildLayout();
+      if (!label.Overflows()) continue;
+      mistakes.push_back(
+          Format("{}: {}: the {} text does not fit its answer and would end in \"…\"; shorten it in "
+                 "Localization/{}/{}",
+                 place, key, language.filename().string(), language.filename().string(), PackOf(place)));
+    }
+  }
+  stage->Destroy();
+}
+
 int LineOf(std::string_view line) {
   const size_t colon = line.find(':');
   const size_t end = line.find(':', colon + 1);
@@ -194,6 +242,13 @@ int LineOf(std::string_view line) {
 }
 
 }  // namespace
+
+std::vector<std::string> CheckFit(const std::filesystem::path& assets) {
+  std::vector<std::string> mistakes;
+  const std::vector<Source> sources = ReadSources(assets, mistakes);
+  CheckAnswersFit(assets, sources, mistakes);
+  return mistakes;
+}
 
 std::vector<std::string> CheckSources(const std::filesystem::path& assets) {
   std::vector<std::string> mistakes;
@@ -255,6 +310,7 @@ std::vector<std::string> Run(const std::filesystem::path& assets) {
   }
   std::ranges::move(CheckSources(assets), std::back_inserter(mistakes));
   std::ranges::move(CheckTexts(assets, SpecialWordsOfCatalog()), std::back_inserter(mistakes));
+  std::ranges::move(CheckFit(assets), std::back_inserter(mistakes));
   // A file that cannot be parsed is named by the catalog and again by the reading of the sources.
   std::vector<std::string> unique;
   for (std::string& mistake : mistakes) {

@@ -20,6 +20,9 @@ std::vector<std::string> CheckSources(const std::filesystem::path& assets);
 /// The texts of the tables: stray quotes and bracketed words that are no special word.
 std::vector<std::string> CheckTexts(const std::filesystem::path& assets, const std::vector<std::string>& specialWords);
 
+/// The texts that the layout would cut short with an ellipsis, in each language. Needs the engine running.
+std::vector<std::string> CheckFit(const std::filesystem::path& assets);
+
 /// Sorts "file:line: message" lines by file, then by line as a number.
 void SortByPlace(std::vector<std::string>& lines);
 
