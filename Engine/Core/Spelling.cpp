@@ -37,11 +37,15 @@ size_t Distance(std::string_view from, std::string_view to) {
 }  // namespace
 
 std::string NearestName(std::string_view word, const std::vector<std::string>& names) {
+  // No name is this long, and a mistake in a damaged file must not cost more than its size.
+  constexpr size_t kLongestName = 96;
+  if (word.size() > kLongestName) return {};
   const size_t allowed = std::max<size_t>(1, word.size() / 3);
   std::string nearest;
   size_t best = allowed + 1;
   for (const std::string& name : names) {
-    if (name == word) continue;
+    const size_t gap = name.size() > word.size() ? name.size() - word.size() : word.size() - name.size();
+    if (name == word || gap > allowed) continue;
     if (const size_t distance = Distance(word, name); distance < best && distance < name.size()) {
       best = distance;
       nearest = name;
