@@ -90,7 +90,8 @@ class Fields {
   const Node* _source = nullptr;
   const std::type_info* _type = nullptr;
   std::vector<bool> _isTaken;
-  /// While reading authored data: the names the description asked for, to suggest one for a misspelt field.
+  /// While reading authored data: every name that the description asked for, so that a field that it did not ask for
+  /// can be answered with the nearest of them.
   std::vector<std::string> _asked;
   std::vector<FieldNote>* _notes = nullptr;
 };

@@ -45,7 +45,7 @@ class YamlParser {
     return line.substr(0, line.find('\n')).find('\t') != std::string_view::npos;
   }
 
-  // The parser's words for the indentation slips that writers meet most.
+  // The parser's words for the two indentation slips that writers meet most, said as a writer would see them.
   static std::string_view InWritersWords(std::string_view problem) {
     if (problem == "did not find expected '-' indicator" || problem == "did not find expected key") {
       return "this line is indented differently from the ones before it: the fields of one record, and the items of "
