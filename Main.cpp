@@ -10,6 +10,7 @@
 #include "Engine/Core/StartupTimeline.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Paths.h"
+#include "Scripts/Cores/Data/ContentCheck.h"
 
 namespace lk {
 namespace {
@@ -17,13 +18,15 @@ namespace {
 constexpr std::string_view kFirstScene = "launcher";
 constexpr std::string_view kSetUpPrefix = "launch.";
 constexpr int kExitBadUsage = 2;
+constexpr int kExitSlips = 1;
 
 std::string Usage() {
   std::string names;
   for (const std::string& guid : Catalog::Guids(kSetUpPrefix)) names += " " + guid.substr(kSetUpPrefix.size());
   return Format(
-      "Usage: lanternkeep [--launch NAME]\n"
+      "Usage: lanternkeep [--launch NAME | --check]\n"
       "  --launch NAME  skip the menu and start one of these set-ups:{}\n"
+      "  --check        name each slip in the game's data, one a line, and play nothing\n"
       "  --help         show this text\n",
       names);
 }
@@ -31,6 +34,15 @@ std::string Usage() {
 int Refuse(std::string_view problem) {
   std::fputs(Format("{}\n{}", problem, Usage()).c_str(), stderr);
   return kExitBadUsage;
+}
+
+/// Prints only the slips, so that a writer's editor can jump to each.
+int Check() {
+  // Fonts and pictures load as they do in play, so the engine runs, without a window.
+  const Application application({.Title = "Lanternkeep", .Windowless = true});
+  const std::vector<std::string> slips = ContentCheck::Run(Paths::ReadOnlyData());
+  for (const std::string& slip : slips) std::fputs(Format("{}\n", slip).c_str(), stdout);
+  return slips.empty() ? EXIT_SUCCESS : kExitSlips;
 }
 
 int Main(const std::vector<std::string_view>& arguments) {
@@ -44,6 +56,7 @@ int Main(const std::vector<std::string_view>& arguments) {
       std::fputs(Usage().c_str(), stdout);
       return EXIT_SUCCESS;
     }
+    if (*argument == "--check") return Check();
     if (*argument != "--launch") return Refuse(Format("Unknown option '{}'.", *argument));
     if (++argument == arguments.end()) return Refuse("--launch needs a name.");
     scene = Format("{}{}", kSetUpPrefix, *argument);

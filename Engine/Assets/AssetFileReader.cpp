@@ -6,6 +6,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Assets/Scenes.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Spelling.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Serialization/Kinds.h"
@@ -57,7 +58,7 @@ std::shared_ptr<SceneObject> AssetFileReader::BuildObject(const Node& node, std:
   auto object = std::make_shared<SceneObject>(std::move(defaultName));
   if (const Node* use = node.Find("Use")) {
     const Template<SceneObject> used(ReadText(*use));
-    if (!used) Fail(*use, Format("there is no template '{}'", use->text));
+    if (!used) Fail(*use, Format("there is no template '{}'{}", use->text, DidYouMean(use->text, Catalog::Guids())));
     const std::string name = object->Name();
     object = CopyTree(*used);
     if (!name.empty()) object->SetName(name);
@@ -101,7 +102,10 @@ Component& AssetFileReader::ComponentFor(const Node& entry, SceneObject& object)
     if (Kinds::NameOf(typeid(existing)) == kind && --ordinal == 0) return existing;
   }
   const auto added = std::dynamic_pointer_cast<Component>(Kinds::Create(kind, TypeFilter::Of<Component>()));
-  if (!added) Fail(entry, Format("unknown component '{}'", kind));
+  if (!added) {
+    Fail(entry,
+         Format("unknown component '{}'{}", kind, DidYouMean(kind, Kinds::NamesAccepted(TypeFilter::Of<Component>()))));
+  }
   object.Attach(added);
   return *added;
 }
@@ -131,7 +135,9 @@ std::string AssetFileReader::ResolveAsset(const Node& node, TypeFilter filter) {
   const std::string& text = ReadText(node);
   if (text.empty()) return {};
   const std::string guid = text.starts_with('/') ? _guid + text : text;
-  if (!Catalog::Contains(guid.substr(0, guid.find('/')))) Fail(node, Format("there is no asset \"{}\"", guid));
+  if (!Catalog::Contains(guid.substr(0, guid.find('/')))) {
+    Fail(node, Format("there is no asset \"{}\"{}", guid, DidYouMean(guid, Catalog::Guids())));
+  }
   _file.references.push_back({guid, filter, node.line});
   return guid;
 }

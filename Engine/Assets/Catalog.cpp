@@ -128,7 +128,8 @@ std::vector<std::string> Validate() {
       for (const auto& [field, test, line] : file.checks) {
         note([&] {
           if (const std::string problem = test(*file.root); !problem.empty()) {
-            mistakes.Add(Format("{}:{}: {}: {}", entry.Source(), line, field, problem));
+            const std::string place = field.empty() ? "" : field + ": ";
+            mistakes.Add(Format("{}:{}: {}{}", entry.Source(), line, place, problem));
           }
         });
       }

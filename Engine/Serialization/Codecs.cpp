@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Spelling.h"
 #include "Engine/Serialization/Fields.h"
 #include "Engine/Serialization/Kinds.h"
 
@@ -21,10 +22,9 @@ void EncodeTuple(Node& node, Numbers... numbers) {
 }
 
 [[noreturn]] void FailEnum(Reader& reader, const Node& node, const EnumNames& names) {
-  std::string choices;
-  for (const EnumNames::Entry& entry : names.Entries())
-    choices += Format("{}{}", choices.empty() ? "" : ", ", entry.name);
-  reader.Fail(node, Format("expected one of {}", choices));
+  std::vector<std::string> choices;
+  for (const EnumNames::Entry& entry : names.Entries()) choices.emplace_back(entry.name);
+  reader.Fail(node, Format("'{}' is not one of {}{}", node.text, JoinTexts(choices), DidYouMean(node.text, choices)));
 }
 
 }  // namespace

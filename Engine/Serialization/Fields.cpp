@@ -1,6 +1,7 @@
 #include "Engine/Serialization/Fields.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Spelling.h"
 #include "Engine/Core/TypeName.h"
 
 namespace lk {
@@ -24,10 +25,25 @@ void Fields::Check(std::string_view name, Reader::Check check) const {
   if (const Node* node = _source->Find(name)) _reader->AddCheck(*node, std::move(check));
 }
 
+void Fields::Check(std::string_view name, size_t index, Reader::Check check) const {
+  if (!_reader) return;
+  const Node* list = _source->Find(name);
+  if (!list || list->type != Node::Type::List || index >= list->items.size()) return;
+  const Node place{.line = list->items[index].line, .key = Format("{}[{}]", name, index)};
+  _reader->AddCheck(place, std::move(check));
+}
+
+void Fields::Check(Reader::Check check) const {
+  if (_reader) _reader->AddCheck(Node{.line = _source->line}, std::move(check));
+}
+
 void Fields::Finish() const {
   for (size_t i = 0; i < _isTaken.size(); ++i) {
     const Node& entry = _source->items[i];
-    if (!_isTaken[i]) _reader->Fail(entry, Format("{} has no field '{}'", TypeName(*_type), entry.key));
+    if (!_isTaken[i]) {
+      _reader->Fail(entry,
+                    Format("{} has no field '{}'{}", TypeName(*_type), entry.key, DidYouMean(entry.key, _asked)));
+    }
   }
 }
 
@@ -39,6 +55,7 @@ Node& Fields::Append(std::string_view name) {
 
 const Node* Fields::Take(std::string_view name) {
   const Node* entry = _source->Find(name);
+  if (!_isTaken.empty()) _asked.emplace_back(name);
   if (entry && !_isTaken.empty()) _isTaken[static_cast<size_t>(entry - _source->items.data())] = true;
   return entry;
 }

@@ -73,6 +73,10 @@ class Fields {
   /// While reading authored data that gives the field: a check of it, run when the catalog is validated and reported
   /// at the field's line. Where the game looks a name up as it plays, the check should ask the same lookup.
   void Check(std::string_view name, Reader::Check check) const;
+  /// The same for the `index`th item of a list field, reported at that item's line as "name[index]".
+  void Check(std::string_view name, size_t index, Reader::Check check) const;
+  /// The same for the record as a whole, reported at its first line.
+  void Check(Reader::Check check) const;
 
   /// Ends a read: refuses an authored field that the description did not ask for.
   void Finish() const;
@@ -86,6 +90,9 @@ class Fields {
   const Node* _source = nullptr;
   const std::type_info* _type = nullptr;
   std::vector<bool> _isTaken;
+  /// While reading authored data: every name that the description asked for, so that a field that it did not ask for
+  /// can be answered with the nearest of them.
+  std::vector<std::string> _asked;
   std::vector<FieldNote>* _notes = nullptr;
 };
 

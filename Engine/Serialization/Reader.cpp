@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Spelling.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Serialization/Fields.h"
 #include "Engine/Serialization/Kinds.h"
@@ -74,7 +75,9 @@ std::shared_ptr<Object> Reader::ReadKind(const Node& node, TypeFilter filter) {
   std::shared_ptr<Object> object = Kinds::Create(kind, filter);
   if (!object) {
     if (node.kind.empty()) Fail(node, Format("expected a kind of {}", kind));
-    if (!Kinds::Exists(kind)) Fail(node, Format("unknown kind '{}'", kind));
+    if (!Kinds::Exists(kind)) {
+      Fail(node, Format("unknown kind '{}'{}", kind, DidYouMean(kind, Kinds::NamesAccepted(filter))));
+    }
     Fail(node, Format("{} does not go where {} is expected, only {}", kind, TypeName(*filter.type),
                       JoinTexts(Kinds::NamesAccepted(filter))));
   }

@@ -45,6 +45,19 @@ class YamlParser {
     return line.substr(0, line.find('\n')).find('\t') != std::string_view::npos;
   }
 
+  // The parser's words for the two indentation slips that writers meet most, said as a writer would see them.
+  static std::string_view InWritersWords(std::string_view problem) {
+    if (problem == "did not find expected '-' indicator" || problem == "did not find expected key") {
+      return "this line is indented differently from the ones before it: the fields of one record, and the items of "
+             "one list, each start at the same column";
+    }
+    if (problem == "mapping values are not allowed in this context") {
+      return "a ':' where no field can start: this line is indented deeper than the field before it, or a text holds "
+             "': ' and needs quotes";
+    }
+    return problem;
+  }
+
   int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
 
   [[noreturn]] void Fail(std::string_view problem) const {
@@ -56,7 +69,7 @@ class YamlParser {
     if (yaml_parser_parse(&_parser, &_event) == 0) {
       _event.start_mark = _parser.problem_mark;
       if (IsTabAt(_parser.problem_mark)) Fail("a tab, where YAML takes only spaces");
-      Fail(_parser.problem ? _parser.problem : "not YAML");
+      Fail(InWritersWords(_parser.problem ? _parser.problem : "not YAML"));
     }
     return _event.type;
   }

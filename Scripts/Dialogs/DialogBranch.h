@@ -31,10 +31,16 @@ class FirstBranch : public IBranch {
 
   void Describe(Fields& fields) override;
 
+ protected:
+  void DescribeFields(Fields& fields);
+  /// The content checks of the branch's phrases and of where it leads. `isFirst` and `key` find it in its dialog.
+  static void AddChecks(Fields& fields, const std::vector<Phrase>& phrases, bool isFirst, const std::string& key);
+
  private:
   std::vector<Phrase> _phrases;
   std::string _nextBranch;
   Asset<DialogLayer> _nextLayer;
+  /// Not read in play: the branch's place in a drawing of the dialog.
   Vec2 _pos;
 };
 

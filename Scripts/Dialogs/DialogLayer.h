@@ -31,6 +31,7 @@ class DialogLayer final : public LocalizableSO {
   Asset<DialogLayer> _previewLayer;
   std::string _firstPhraseText;
   Asset<CharacterSettings> _speaker;
+  /// The whole line-up on stage while the menu is open, each taking the first free place from the left.
   std::vector<ChangeSpeaker> _startSpeakers;
   Authored<ADialogItem> _dialogVariants;
 

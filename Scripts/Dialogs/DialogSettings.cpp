@@ -3,6 +3,8 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Dialogs/DialogLayer.h"
+#include "Scripts/Dialogs/DialogPaths.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
@@ -38,6 +40,19 @@ Reader::Check DialogSettings::CheckBranchKey(std::string key) {
   };
 }
 
+Reader::Check DialogSettings::CheckLineUp(const std::vector<ChangeSpeaker>& lineUp) {
+  std::vector<std::string> guids;
+  for (const ChangeSpeaker& place : lineUp) guids.push_back(place.Speaker.Guid());
+  return [guids = std::move(guids)](const Object& root) -> std::string {
+    const auto* dialog = dynamic_cast<const DialogSettings*>(&root);
+    if (!dialog) return {};
+    for (const std::string& guid : guids) {
+      if (!dialog->FindSpeaker(guid)) return Format("\"{}\" is not among the dialog's _speakers", guid);
+    }
+    return {};
+  };
+}
+
 void DialogSettings::Describe(Fields& fields) {
   LocalizableSO::Describe(fields);
   fields("_mainThemeDescription", _mainThemeDescription);
@@ -48,6 +63,12 @@ void DialogSettings::Describe(Fields& fields) {
   fields("_branches", _branches);
   fields("_nextDialog", _nextDialog);
   fields("_endActions", _endActions);
+  fields.Check("_startSpeakers", CheckLineUp(_startSpeakers));
+  fields.Check([](const Object& root) -> std::string {
+    const auto* dialog = dynamic_cast<const DialogSettings*>(&root);
+    if (!dialog || DialogPaths(*dialog).ShowsAnyPhrase() || dialog->StartBranch().NextLayer()) return {};
+    return "the dialog shows no line: its _firstBranch has no _phrases, nor does any branch that it leads to";
+  });
 }
 
 }  // namespace lk

@@ -40,12 +40,18 @@ class DialogSettings final : public GameSceneSettings {
 
   /// The content check of a key that leads to a branch: the player would meet the error panel where it leads.
   static Reader::Check CheckBranchKey(std::string key);
+  /// The content check of a line-up: a saved stage is rebuilt from the dialog's speakers, so anyone else would vanish
+  /// from it on loading.
+  static Reader::Check CheckLineUp(const std::vector<ChangeSpeaker>& lineUp);
 
  private:
+  /// Not read in play: a note for writers on what the dialog is about.
   std::string _mainThemeDescription;
   Asset<Sprite> _specialBackground;
   /// Everyone who may appear. A saved stage is rebuilt from these.
   std::vector<Asset<CharacterSettings>> _speakers;
+  /// The whole line-up on stage as the dialog opens, each taking the first free place from the left; all must be among
+  /// the _speakers.
   std::vector<ChangeSpeaker> _startSpeakers;
   FirstBranch _firstBranch;
   std::vector<DialogBranch> _branches;

@@ -36,6 +36,20 @@ void Phrase::Describe(Fields& fields) {
     if (!dialog || speaker.empty() || dialog->FindSpeaker(speaker)) return {};
     return Format("\"{}\" is not among the dialog's _speakers", speaker);
   });
+  fields.Check("_changeSpeakers", DialogSettings::CheckLineUp(_changeSpeakers));
+  CheckSwitchedOn(fields, "_emotions", !_emotions.empty(), IsHaveEmotions(), "Emotions", "never shown");
+  CheckSwitchedOn(fields, "_conditions", !_conditions.empty(), IsHaveCondition(), "Conditions", "never asked");
+  CheckSwitchedOn(fields, "_answers", !_answers.empty(), IsHaveAnswers(), "Answers", "never offered");
+  CheckSwitchedOn(fields, "_changeSpeakers", !_changeSpeakers.empty(), IsChangeSpeakers(), "ChangeSpeakers",
+                  "never put on stage");
+}
+
+void CheckSwitchedOn(const Fields& fields, std::string_view list, bool isGiven, bool isOn, std::string_view option,
+                     std::string_view effect) {
+  if (!isGiven || isOn) return;
+  fields.Check(list, [option = std::string(option), effect = std::string(effect)](const Object&) {
+    return Format("these are {}, as _options lacks {}", effect, option);
+  });
 }
 
 }  // namespace lk

@@ -55,6 +55,8 @@ class Phrase {
   void Describe(Fields& fields);
 
  private:
+  /// Who says it, and who is enlarged on stage; empty keeps the last speaker's name and colours, as for a run of one
+  /// character's lines.
   Asset<CharacterSettings> _speaker;
   PhraseOption _options = PhraseOption::None;
   std::vector<ChangeEmotion> _emotions;
@@ -62,6 +64,8 @@ class Phrase {
   float _phraseDuration = 0;
   Authored<IDialogCondition> _conditions;
   std::vector<PhraseAnswer> _answers;
+  /// With ChangeSpeakers, the whole new line-up, not an addition: whoever is left out walks off, whoever stays keeps
+  /// their place, and a newcomer takes the first free place from the left.
   std::vector<ChangeSpeaker> _changeSpeakers;
 };
 

@@ -31,6 +31,9 @@ void PhraseAnswer::Describe(Fields& fields) {
   fields("_text", _text);
   fields("_branchKey", _branchKey);
   if (!IsNotChangeBranch()) fields.Check("_branchKey", DialogSettings::CheckBranchKey(_branchKey));
+  CheckSwitchedOn(fields, "_showConditions", !_showConditions.empty(), IsHasConditions(), "HasConditions",
+                  "never asked");
+  CheckSwitchedOn(fields, "_selectActions", !_selectActions.empty(), IsHasActions(), "HasActions", "never run");
 }
 
 }  // namespace lk

@@ -7,6 +7,10 @@ namespace lk {
 
 class Fields;
 
+/// A list that counts only with its option: given without it, it is a writer's slip that play never shows.
+void CheckSwitchedOn(const Fields& fields, std::string_view list, bool isGiven, bool isOn, std::string_view option,
+                     std::string_view effect);
+
 /// One answer to a phrase.
 class PhraseAnswer {
  public:

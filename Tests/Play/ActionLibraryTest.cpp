@@ -87,6 +87,18 @@ TEST_F(ActionLibrary, EachActionOnTheSaveTurnsItsCondition) {
   for (const Effect& effect : effects) Expect(effect);
 }
 
+// A reward written to take more than the player holds once left the HUD at a negative balance.
+TEST_F(ActionLibrary, ARewardThatTakesMoreThanIsHeldLeavesNothing) {
+  StartFrom("preset.new_game");
+  const int held = Held("resource.coin");
+  ASSERT_GT(held, 0);
+  Do("!ResourceAction {_resources: [{Resource: resource.coin, Value: -1000}]}");
+  Seconds(1);
+  EXPECT_EQ(Held("resource.coin"), 0);
+  EXPECT_FALSE(IsShown(Target::Containing(std::to_string(held - 1000))));
+  Screenshot("hud.no_coins");
+}
+
 TEST_F(ActionLibrary, GroupsCombineConditionsAndConditionalActionsObeyThem) {
   StartFrom("preset.new_game");
   const std::string yes = "!IsTaskState {_task: task.arrive, _stage: Active}";

@@ -1,12 +1,8 @@
-#include <map>
-#include <set>
-#include <sstream>
-
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Forms.h"
-#include "Scripts/Cores/Data/LocalizableSO.h"
+#include "Scripts/Cores/Data/ContentCheck.h"
 #include "Scripts/Cores/Localization/LocalizationPack.h"
 #include "Tests/Play/GameTest.h"
 
@@ -17,55 +13,17 @@ namespace {
 using Content = GameTest;
 using testing::IsEmpty;
 
-/// A value of an authored file, with the names that lead to it, such as "LocalizableUIText._key".
-struct Value {
-  std::string field;
-  std::string text;
-  std::string place;
-};
-
-void CollectValues(const Node& node, const std::string& owner, const std::string& field, const std::string& file,
-                   std::vector<Value>& values) {
-  if (node.type == Node::Type::Text)
-    values.push_back({owner + "." + field, node.text, Format("{}:{}", file, node.line)});
-  for (const Node& item : node.items) {
-    const bool isEntry = node.type == Node::Type::Map;
-    CollectValues(item,
-                  !isEntry            ? owner
-                  : node.kind.empty() ? field
-                                      : node.kind,
-                  isEntry ? item.key : field, file, values);
-  }
+/// The catalog of the shipped data alone, as the writer's command sees it: the tests' own fixtures hold slips on
+/// purpose.
+void MountShippedDataOnly() {
+  Catalog::Clear();
+  Catalog::Mount(Paths::ReadOnlyData());
 }
 
-std::vector<Value> AuthoredValues() {
-  std::vector<Value> values;
-  for (const auto& file : Files::ListFilesRecursively(Paths::ReadOnlyData())) {
-    const std::string source = file.lexically_relative(Paths::ReadOnlyData().parent_path());
-    if (file.extension() == ".yaml") CollectValues(ParseYaml(Files::Read(file), ""), "", "", source, values);
-  }
-  return values;
+TEST_F(Content, TheShippedDataHasNoSlip) {
+  MountShippedDataOnly();
+  EXPECT_THAT(ContentCheck::Run(Paths::ReadOnlyData()), IsEmpty());
 }
-
-/// The pack that the asset of a place such as "Assets/Story/dialog.finn.yaml:3" takes its texts from; the game looks in
-/// all of a language's packs, so this only says where a writer should add one.
-std::string PackOf(const std::string& place) {
-  const std::string guid = std::filesystem::path(place.substr(0, place.find(':'))).stem();
-  const auto* packed = dynamic_cast<const ILocalizePacked*>(Catalog::Find(guid, TypeFilter::Of<ILocalizePacked>()));
-  return packed ? std::string(packed->LocalizationPackName()) : "";
-}
-
-std::set<std::string> KeysOf(const std::string& language) {
-  std::set<std::string> keys;
-  for (const auto& pack : Files::ListFiles(Paths::ReadOnlyData() / "Localization" / language)) {
-    if (pack.extension() != ".csv") continue;
-    std::istringstream lines(Files::Read(pack));
-    for (std::string line; std::getline(lines, line);) keys.insert(line.substr(0, line.find(';')));
-  }
-  return keys;
-}
-
-TEST_F(Content, EveryFileLoadsAndEveryReferenceHolds) { EXPECT_THAT(Catalog::Validate(), IsEmpty()); }
 
 // Each file holds one slip that a writer makes, and the check gives exactly one line for it.
 TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
@@ -75,14 +33,14 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
       {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: _cost[0]: ResourcePair: names no _item"},
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
       {"slip.emotion",
-       "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases:\n"
+       "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
        "    - {_speaker: mira, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
-       "5: Animation: the portrait of mira has no emotion \"furious\", only "},
+       "6: Animation: the portrait of mira has no emotion \"furious\", only "},
       {"slip.speaker", "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases: [{_speaker: odile}]",
        "4: _speaker: \"odile\" is not among the dialog's _speakers"},
       {"slip.branch",
        "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _options: [Answers]\n"
-       "      _answers: [{_branchKey: glad}]\n_branches: [{_key: sad}]",
+       "      _answers: [{_branchKey: glad}, {_branchKey: sad}]\n_branches: [{_key: sad}]",
        "5: _branchKey: the dialog has no branch \"glad\", only sad"},
       {"slip.animator",
        "!InteractableSceneSettings\n_view: view.old_light\n"
@@ -98,7 +56,50 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "3: _bubbleId: the scene's view has no bubble \"mira\", only odile"},
       {"slip.kind", "!DialogSettings\n_endActions: [!IsTaskState {}]",
        "2: _endActions[0]: IsTaskState does not go where IDialogAction is expected, only AddCharacter, "},
+      {"slip.start_speaker",
+       "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}, {Speaker: odile}]\n"
+       "_firstBranch: {_phrases: [{_speaker: mira}]}",
+       "3: _startSpeakers: \"odile\" is not among the dialog's _speakers"},
+      {"slip.change_speaker",
+       "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
+       "    - {_speaker: mira, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: mira}, {Speaker: bram}]}",
+       "6: _changeSpeakers: \"bram\" is not among the dialog's _speakers"},
+      {"slip.off_stage",
+       "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: odile}]\n_firstBranch:\n  _phrases:\n"
+       "    - {_speaker: odile}\n    - {_speaker: mira}",
+       "7: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
+      // The walk follows the line-up through an answer: on stage after "back" is only odile.
+      {"slip.off_stage_later",
+       "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
+       "    - {_speaker: mira, _options: [Answers], _answers: [{_branchKey: back}]}\n"
+       "_branches:\n  - _key: back\n    _phrases:\n"
+       "      - {_speaker: odile, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: odile}]}\n"
+       "      - {_speaker: mira}",
+       "11: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
+      {"slip.lost_emotion",
+       "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: odile}]\n_firstBranch:\n  _phrases:\n"
+       "    - {_speaker: odile, _options: [Emotions], _emotions: [{Character: mira, Animation: happy}]}",
+       "6: _phrases[0]: \"mira\" is not on stage here, so the emotion is lost (on stage: odile)"},
+      {"slip.empty", "!DialogSettings\n_speakers: [mira]", "1: the dialog shows no line"},
+      {"slip.loop",
+       "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}], _nextBranch: one}\n_branches:\n"
+       "  - {_key: one, _phrases: [{_text: b}], _nextBranch: two}\n"
+       "  - {_key: two, _phrases: [{_text: c}], _nextBranch: one}",
+       "5: _nextBranch: leads back to \"one\" without an answer on the way"},
+      {"slip.unreached", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_branches: [{_key: lost}]",
+       "3: _key: no answer and no _nextBranch on the way through the dialog leads to \"lost\""},
+      {"slip.answers_off",
+       "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: a\n"
+       "      _answers: [{_text: b, _options: [NotChangeBranch]}]",
+       "5: _answers: these are never offered, as _options lacks Answers"},
+      {"slip.actions_off",
+       "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _options: [Answers]\n      _answers:\n"
+       "        - _options: [NotChangeBranch]\n          _selectActions: [!DoNextDay {}]",
+       "7: _selectActions: these are never run, as _options lacks HasActions"},
+      {"slip.cost", "!StoryTask\n_type: ResourcesCost\n_cost: [{Resource: resource.oil, Value: -2}]",
+       "3: _cost: a cost of -2 resource.oil would give the player 2 instead of taking it"},
   };
+  MountShippedDataOnly();
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [guid, yaml, line] : slips) {
     MountFiles({{guid, yaml}});
@@ -129,25 +130,55 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
   }
 }
 
-// Text keys are plain strings, so a field is taken to hold them when some file gives it a known key.
-TEST_F(Content, EveryTextKeyInTheDataExists) {
-  const std::set<std::string> keys = KeysOf("english");
-  const std::vector<Value> values = AuthoredValues();
-  std::set<std::string> textFields;
-  for (const Value& value : values) {
-    if (keys.contains(value.text) && !Catalog::Contains(value.text)) textFields.insert(value.field);
-  }
-  ASSERT_THAT(textFields, testing::Contains("LocalizableUIText._key"));
+TEST_F(Content, EachSlipInATextGivesOneLineWithItsPlace) {
+  folder.Write("Assets/Localization/english/ui.csv",
+               "fine;He said \"hello\" to [hero_name]\nquote;\"Come in, she said.\nword;Hello, [hero name]!\n");
+  EXPECT_THAT(ContentCheck::CheckTexts(folder.Path() / "Assets", {"[hero_name]", "[lamp_name]"}),
+              testing::ElementsAre("Assets/Localization/english/ui.csv:2: quote: a '\"' is never closed, and the "
+                                   "player would see it",
+                                   testing::AllOf(testing::StartsWith("Assets/Localization/english/ui.csv:3: word: "
+                                                                      "[hero name] is no special word"),
+                                                  testing::EndsWith("did you mean '[hero_name]'?"))));
+}
 
-  for (const auto& [field, text, place] : values) {
-    const bool isWrittenLikeAKey = text.find('_') != std::string::npos &&
-                                   text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
-    const bool isIdentifier = Catalog::Contains(text) || field.ends_with("uid") || field.ends_with("._key") ||
-                              field.ends_with("Branch") || field.ends_with("branchKey");
-    const bool isKey = !text.empty() && (textFields.contains(field) || (isWrittenLikeAKey && !isIdentifier));
-    EXPECT_TRUE(!isKey || keys.contains(text))
-        << place << ": " << field << ": no text '" << text << "' in Localization/english/" << PackOf(place);
-  }
+// Each file plays its part in one slip that spans files; those that are sound give no line.
+TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
+  folder.Write("Assets/Localization/english/ui.csv", "hello_there;Hello there\n");
+  folder.Write("Assets/task.unpaid.yaml", "!StoryTask\n_type: ResourcesCost");
+  folder.Write("Assets/task.paid.yaml", "!StoryTask\n_type: ResourcesCost");
+  folder.Write("Assets/menu.x.yaml", "!DialogLayer\n_dialogVariants: [!ResourceQuestDialog {_task: task.paid}]");
+  folder.Write("Assets/story.x.yaml",
+               "!Story\n_startTasks: [task.first]\n_completeReq:\n  - task.first\n  - task.later\n  - task.never");
+  folder.Write("Assets/dialog.x.yaml", "!DialogSettings\n_endActions: [!TaskAction {_storyTask: task.later}]");
+  folder.Write("Assets/location.x.yaml",
+               "!Scene\nChildren:\n  - {Name: A, Transition: {_guid: door}}\n  - {Name: B, Transition: {_guid: door}}");
+  folder.Write("Assets/task.named.yaml", "!StoryTask\n_taskDescription: hello_thre");
+  EXPECT_THAT(
+      ContentCheck::CheckSources(folder.Path() / "Assets"),
+      testing::UnorderedElementsAre(
+          testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog offers this task"),
+          testing::StartsWith("Assets/story.x.yaml:6: _completeReq: nothing starts \"task.never\""),
+          testing::StartsWith("Assets/location.x.yaml:4: _guid: \"door\" is taken by another object of this "
+                              "location, at line 3"),
+          "Assets/task.named.yaml:2: _taskDescription: no text 'hello_thre' in Localization/english/; did you mean "
+          "'hello_there'?"));
+}
+
+// A long answer is shrunk and then cut; a long line of a dialog pages, so it is never named.
+TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
+  const std::string longRussian =
+      "Я принесу тебе стекло, Мира, столько, сколько нужно, хоть всю ночь буду бродить по болоту с фонарём, пока не "
+      "найду каждый осколок до последнего.";
+  folder.Write("Assets/dialog.x.yaml",
+               "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: long_line\n      _options: [Answers]\n"
+               "      _answers: [{_text: long_answer}, {_text: short_answer}]");
+  folder.Write("Assets/Localization/english/dialogs.csv", "long_line;Well?\nlong_answer;Glass!\nshort_answer;No\n");
+  folder.Write("Assets/Localization/russian/dialogs.csv",
+               Format("long_line;{0} {0}\nlong_answer;{0}\nshort_answer;Нет\n", longRussian));
+  Catalog::Mount(folder.Path() / "Assets");
+  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+              testing::ElementsAre("Assets/dialog.x.yaml:6: long_answer: the russian text does not fit its answer and "
+                                   "would end in \"…\"; shorten it in Localization/russian/dialogs.csv"));
 }
 
 }  // namespace

@@ -48,6 +48,25 @@ list(APPEND border ${border} ${border} ${border})
 list(POP_FRONT border left top right bottom)
 string(REPLACE ";" ", " pivot "${pivot}")
 
+# The converter drops a picture that it cannot find without a word, so a missing one stops the build here.
+cmake_path(GET SOURCE PARENT_PATH folder)
+string(REGEX MATCHALL "<image[^>]*>" images "${svg}")
+foreach(image IN LISTS images)
+  if(image MATCHES "[ \t\r\n](xlink:)?href=[\"']([^\"']*)[\"']")
+    set(href "${CMAKE_MATCH_2}")
+    if(NOT href MATCHES "^(data:|#)" AND NOT EXISTS "${folder}/${href}")
+      string(FIND "${svg}" "${image}" at)
+      string(SUBSTRING "${svg}" 0 ${at} before)
+      string(REGEX MATCHALL "\n" breaks "${before}")
+      list(LENGTH breaks line)
+      math(EXPR line "${line} + 1")
+      string(REGEX REPLACE "^.*/((Assets|Fixtures)/)" "\\1" shown "${SOURCE}")
+      message(NOTICE "${shown}:${line}: there is no picture '${href}' beside this one")
+      message(FATAL_ERROR "a picture is missing")
+    endif()
+  endif()
+endforeach()
+
 execute_process(COMMAND "${RSVG}" --zoom ${density} --output "${OUTPUT}.png" "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE "${OUTPUT}.sprite" "Size: [${width}, ${height}]
 Density: ${density}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Scripts/Cores/Resources/ItemSettings.h"
 
@@ -21,7 +23,11 @@ struct ResourceValue {
   }
 
   Asset<ItemSettings> Resource;
+  /// A negative amount takes from the player where it is given, never below zero; a cost is never negative.
   int Value = 0;
 };
+
+/// The content check of a price: paying a negative amount would hand the resource over instead.
+void CheckCost(const Fields& fields, std::string_view name, const std::vector<ResourceValue>& cost);
 
 }  // namespace lk

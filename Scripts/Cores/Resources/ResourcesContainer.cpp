@@ -12,7 +12,8 @@ int ResourcesContainer::GetResourceCount(const Asset<ItemSettings>& kind) const 
 
 void ResourcesContainer::ChangeResourceCount(const Asset<ItemSettings>& kind, int modValue) {
   SavableData& entry = _resourceStorage[kind->AssetGUID()];
-  entry = {kind, SaturatingAdd(entry.Count, modValue)};
+  // A reward may take, and it takes no more than the player holds: a balance below zero is a debt nobody can pay.
+  entry = {kind, std::max(0, SaturatingAdd(entry.Count, modValue))};
 }
 
 void ResourcesContainer::DecreaseResourceCount(const ResourceValue& value) {

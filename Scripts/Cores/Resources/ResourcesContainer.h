@@ -9,7 +9,8 @@
 
 namespace lk {
 
-/// The resource counts of one game, kept in its save. A count has no bounds, so whoever pays asks IsHasResources first.
+/// The resource counts of one game, kept in its save. A count never goes below zero, and whoever pays asks
+/// IsHasResources first.
 class ResourcesContainer {
  public:
   int GetResourceCount(const Asset<ItemSettings>& kind) const;

@@ -41,6 +41,7 @@ class CharacterSettings final : public LocalizableSO {
   void Describe(Fields& fields) override;
 
  private:
+  /// Not read in play: a note for writers.
   std::string _characterDescription;
   bool _isCustomName = false;
   bool _hideSpeakerField = false;

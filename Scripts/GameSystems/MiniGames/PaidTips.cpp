@@ -41,6 +41,7 @@ void PaidTips::Refresh() {
 void PaidTips::Describe(Fields& fields) {
   fields("_tipsResource", _tipsResource);
   fields("_tipsCost", _tipsCost);
+  if (_tipsCost < 0) CheckCost(fields, "_tipsCost", {{_tipsResource, _tipsCost}});
   fields("_tipsCostText", _tipsCostText);
   fields("_tipsIcon", _tipsIcon);
   fields("_tipsButton", _tipsButton);

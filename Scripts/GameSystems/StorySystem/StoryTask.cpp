@@ -58,6 +58,7 @@ void StoryTask::Describe(Fields& fields) {
   fields("_locationDayPart", _locationDayPart);
   fields("_targetCharacter", _targetCharacter);
   fields("_cost", _cost);
+  CheckCost(fields, "_cost", _cost);
   fields("_nextTask", _nextTask);
   fields("_targetExpedition", _targetExpedition);
   fields("_completeActions", _completeActions);

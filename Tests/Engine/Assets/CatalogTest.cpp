@@ -97,7 +97,7 @@ TEST_F(Catalogs, ValidationNamesEveryMistake) {
               testing::ElementsAre("Assets/a.yaml:2: _replies[0]: there is no asset \"nobody\"",
                                    "Assets/b.yaml:2: \"g\" is no Postcard",
                                    "Assets/c.yaml:2: _next: there is no object named \"Nowhere\"",
-                                   "Assets/d.yaml:2: unknown component 'Signpst'",
+                                   "Assets/d.yaml:2: unknown component 'Signpst'; did you mean 'Signpost'?",
                                    "Assets/e.yaml: the template uses itself", HasSubstr("Assets/f.yaml:1: ")));
   EXPECT_THAT([&] { MountFiles({{"One/twin", ""}, {"Two/twin", ""}}); },
               testing::ThrowsMessage<DataError>(HasSubstr("the GUID 'twin' is taken")));

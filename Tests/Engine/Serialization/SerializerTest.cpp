@@ -124,13 +124,18 @@ TEST(Serializer, WhatIsWrittenAlwaysReadsBack) {
 
 TEST(Serializer, AnAuthoredMistakeSaysWhereItIs) {
   const std::pair<const char*, const char*> cases[] = {
-      {"_shapes:\n  - !Ring\n    _radiu: 2", "f.yaml:3: Ring has no field '_radiu'"},
+      {"_shapes:\n  - !Ring\n    _radiu: 2", "f.yaml:3: Ring has no field '_radiu'; did you mean '_radius'?"},
       {"_shapes:\n  - !Square {}", "f.yaml:2: _shapes[0]: unknown kind 'Square'"},
+      {"_shapes: [!Rign {}]", "f.yaml:1: _shapes[0]: unknown kind 'Rign'; did you mean 'Ring'?"},
       {"_shapes: [!Whistle {}]", "f.yaml:1: _shapes[0]: Whistle does not go where IShape is expected"},
       {"_shapes: [{}]", "f.yaml:1: _shapes[0]: expected a kind of IShape"},
       {"_name: a\n_name: b", "f.yaml:2: the key '_name' appears twice"},
-      {"\n_side: Up", "f.yaml:2: _side: expected one of Left, Right, Far"},
-      {"_side: 9", "f.yaml:1: _side: expected one of"},
+      {"\n_side: Up", "f.yaml:2: _side: 'Up' is not one of Left, Right, Far"},
+      {"_side: Rihgt", "f.yaml:1: _side: 'Rihgt' is not one of Left, Right, Far; did you mean 'Right'?"},
+      {"_side: 9", "f.yaml:1: _side: '9' is not one of"},
+      {"_shapes:\n  - !Ring {}\n - !Ring {}", "f.yaml:3: this line is indented differently"},
+      {"_name: a\n  _side: Left", "f.yaml:2: a ':' where no field can start"},
+      {"_name: night: fog", "f.yaml:1: a ':' where no field can start"},
       {"_count: 99999999999", "f.yaml:1: _count: expected a whole number"},
       {"_tint: [1, 1, 1, nan]", "f.yaml:1: _tint[3]: expected a number"},
       {"_name: 'open", "f.yaml:1: found unexpected end of stream"},

@@ -35,6 +35,7 @@ void PlayerEquipment::Describe(Fields& fields) {
   fields("_slot", _slot);
   fields("_rare", _rare);
   fields("_cost", _cost);
+  CheckCost(fields, "_cost", _cost);
   fields("_itemCards", _itemCards);
   fields("_progressionEffects", _progressionEffects);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lk {
+
+/// The name of `names` that `word` is most likely a misspelling of, or empty when none is close: a third of its letters
+/// may differ, or be missing, extra or swapped, and case does not count.
+std::string NearestName(std::string_view word, const std::vector<std::string>& names);
+
+/// "; did you mean `name`?" for the nearest name, or empty, to end an error with.
+std::string DidYouMean(std::string_view word, const std::vector<std::string>& names);
+
+}  // namespace lk
