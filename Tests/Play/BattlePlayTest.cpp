@@ -428,6 +428,22 @@ TEST_F(BattlePlayTest, EveryCardsTextsFitItsFace) {
   }
 }
 
+TEST_F(BattlePlayTest, TheHandTakesTheLanguageThatIsChosenDuringTheFight) {
+  Fight("battle.wisps");
+  for (const char* language : {"russian", "english"}) {
+    SetLanguage(language);
+    const auto hand = Find("BattleHUDPanel/Hand")->GetComponentsInChildren<CardInHandUI>();
+    ASSERT_FALSE(hand.empty());
+    for (const Ref<CardInHandUI>& card : hand) {
+      const std::string name = Loc(card->Item().Info->NameKey);
+      const auto labels = card->Owner().GetComponentsInChildren<Label>();
+      EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label->Text() == name; }))
+          << language << ": " << name;
+    }
+  }
+  Screenshot("battle-hand-language-switched");
+}
+
 // The hand is the hero's three abilities and the whole deck, which rewards and events can still grow.
 TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointerRaisesEachCardInTurn) {
   Fight("battle.wisps", {"card.hot_tea", "card.first_light", "card.bramble_coat"});
