@@ -60,8 +60,9 @@ class ACardUIItem : public SelectedUIItem<TItem, CardInfo>, public ICardInfoCont
   }
 
  private:
+  /// Only the face: whether the card can be played now is the screen's to say.
   void Refill() {
-    if (Item().Info) Fill();
+    if (Item().Info) _face.Show(Item());
   }
 
   CardFace _face;
