@@ -5,6 +5,7 @@
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Raycasters.h"
 #include "Engine/UI/UIRect.h"
@@ -426,6 +427,31 @@ TEST_F(BattlePlayTest, EveryCardsTextsFitItsFace) {
       EXPECT_EQ(OverflowingLabels(), std::vector<std::string>());
     }
   }
+}
+
+// A card that costs more than the mana left stays dimmed: the new texts change nothing else.
+TEST_F(BattlePlayTest, TheHandTakesTheLanguageThatIsChosenDuringTheFight) {
+  Fight("battle.wisps");
+  const auto hand = Find("BattleHUDPanel/Hand")->GetComponentsInChildren<CardInHandUI>();
+  const auto dimmed = [&] {
+    std::vector<bool> isDimmed;
+    for (const Ref<CardInHandUI>& card : hand)
+      isDimmed.push_back(card->Owner().Find("Dim")->GetComponent<Image>()->IsComponentEnabled());
+    return isDimmed;
+  };
+  const std::vector<bool> before = dimmed();
+  ASSERT_TRUE(std::ranges::count(before, true) > 0 && std::ranges::count(before, false) > 0);
+  for (const char* language : {"russian", "english"}) {
+    SetLanguage(language);
+    for (const Ref<CardInHandUI>& card : hand) {
+      const std::string name = Loc(card->Item().Info->NameKey);
+      const auto labels = card->Owner().GetComponentsInChildren<Label>();
+      EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label->Text() == name; }))
+          << language << ": " << name;
+    }
+    EXPECT_EQ(dimmed(), before) << language;
+  }
+  Screenshot("battle-hand-language-switched");
 }
 
 // The hand is the hero's three abilities and the whole deck, which rewards and events can still grow.

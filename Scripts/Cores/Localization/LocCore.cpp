@@ -78,6 +78,7 @@ void LocCore::OnLocalizationChange() {
   Font::SetLanguage(SystemInfo::LanguageCode(_settings->Localization()));
   std::erase_if(_visibleTexts, [](const auto& entry) { return !entry.second.label; });
   for (const auto& [id, binding] : _visibleTexts) binding.label->SetText(GetLoc(binding.key));
+  OnLanguageChanged.Invoke();
 }
 
 std::string LocCore::FirstRunLanguage() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Text/ITextLabel.h"
 #include "Scripts/Cores/Localization/AvailableLoc.h"
 #include "Scripts/Cores/Localization/ProgressionKeys.h"
@@ -30,6 +31,10 @@ class LocCore final : public AMonoPart<MainCore>, public ILocalizationContainer 
   /// Shows the key's text now and after every change of language. A label has one key at a time.
   void Subscribe(Ref<ITextLabel> label, std::string_view key);
   void Unsubscribe(Ref<ITextLabel> label);
+
+  /// Raised once the texts and the bound labels have taken a new language, for views that put their texts together
+  /// themselves.
+  Event<> OnLanguageChanged;
 
   const Asset<LocCoreSpecialWords>& SpecialWords() const { return _specialWords; }
   const ProgressionKeys& GetProgressionKeys() const { return _progressionKeys; }

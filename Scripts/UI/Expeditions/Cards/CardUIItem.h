@@ -49,9 +49,22 @@ class ACardUIItem : public SelectedUIItem<TItem, CardInfo>, public ICardInfoCont
  protected:
   void OnCreated() override { _baseScale = this->Owner().LocalScale(); }
   void Fill() override { _face.Show(Item()); }
-  void OnDisableInternal() override { _face.HideDescription(); }
+  // A card's name and text are put together from several keys, so a card on screen shows them again when the player
+  // switches the language, even in the middle of a battle.
+  void OnEnableInternal() override {
+    if (const Ref<LocCore> texts = LocCore::Current()) texts->OnLanguageChanged.Add(this, &ACardUIItem::Refill);
+  }
+  void OnDisableInternal() override {
+    if (const Ref<LocCore> texts = LocCore::Current()) texts->OnLanguageChanged.Remove(this, &ACardUIItem::Refill);
+    _face.HideDescription();
+  }
 
  private:
+  /// Only the face: whether the card can be played now is the screen's to say.
+  void Refill() {
+    if (Item().Info) _face.Show(Item());
+  }
+
   CardFace _face;
   Vec2 _baseScale{1, 1};
 };
