@@ -181,6 +181,30 @@ TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
                                    "would end in \"…\"; shorten it in Localization/russian/dialogs.csv"));
 }
 
+// A button's label shrinks and is then cut, and is named where the panel gives its key; a label that grows with its
+// text fits whatever its length.
+TEST_F(Content, AButtonOrLabelThatWouldBeCutIsNamedWithItsLanguageAndPack) {
+  folder.Write("Assets/ui.wide_button.yaml",
+               "!Template\nUIRect: {Size: [320, 80]}\nChildren:\n  - Name: Label\n    Label: {FontSize: 32}\n"
+               "    LocalizableUIText: {_key: menu_go}");
+  folder.Write("Assets/panel.x.yaml",
+               "!Template\nCanvas: {}\nChildren:\n  - Name: Window\n    UIRect: {Size: [480, 0], Fit: Height}\n"
+               "    VerticalLayout: {Spacing: 16}\n    Children:\n"
+               "      - {Name: Go, Use: ui.wide_button}\n"
+               "      - {Name: Back, Use: ui.wide_button, /Label: {LocalizableUIText: {_key: menu_back}}}\n"
+               "      - {Name: Note, UIRect: {Size: [480, 0], Fit: Height}, Label: {}, LocalizableUIText: {_key: "
+               "menu_note}}");
+  const std::string longRussian = "Отправиться в путь через туманное болото к старому маяку на рассвете";
+  folder.Write("Assets/Localization/english/ui.csv",
+               Format("menu_go;Go\nmenu_back;Back\nmenu_note;{0} {0} {0}\n", "A note that wraps over many lines."));
+  folder.Write("Assets/Localization/russian/ui.csv",
+               Format("menu_go;Вперёд\nmenu_back;{0}\nmenu_note;{0} {0}\n", longRussian));
+  Catalog::Mount(folder.Path() / "Assets");
+  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+              testing::ElementsAre("Assets/panel.x.yaml:9: menu_back: the russian text does not fit its label and "
+                                   "would end in \"…\"; shorten it in Localization/russian/ui.csv"));
+}
+
 }  // namespace
 
 }  // namespace lk

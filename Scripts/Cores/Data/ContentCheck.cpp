@@ -14,7 +14,9 @@
 #include "Engine/Serialization/Forms.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Data/LocalizableSO.h"
+#include "Scripts/Cores/Localization/LocalizableText.h"
 #include "Scripts/Cores/Localization/LocalizationPack.h"
 #include "Scripts/Cores/Save/SpecialWordsCollection.h"
 
@@ -231,6 +233,90 @@ void CheckAnswersFit(const std::filesystem::path& assets, const std::vector<Sour
   stage->Destroy();
 }
 
+/// The pack of a language that holds a key, for the writer to know where to shorten it.
+std::string PackHolding(const std::filesystem::path& language, std::string_view key) {
+  for (const auto& pack : Files::ListFiles(language)) {
+    if (pack.extension() != ".csv") continue;
+    std::istringstream lines(Files::Read(pack));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.substr(0, line.find(';')) == key) return pack.filename();
+    }
+  }
+  return "";
+}
+
+/// Where a label's key is written: in the template itself, or else in the one that it uses.
+std::string PlaceOfKey(const Source& own, const std::vector<Source>& sources, std::string_view key) {
+  std::string place;
+  const auto find = [&](const Source& source) {
+    ForEachNode(source.root, [&](const Node& node) {
+      if (place.empty() && node.key == "LocalizableUIText") {
+        if (const Node* written = node.Find("_key"); written && written->text == key) {
+          place = Format("{}:{}", source.place, written->line);
+        }
+      }
+    });
+  };
+  find(own);
+  for (const Source& source : sources) {
+    if (place.empty()) find(source);
+  }
+  return place.empty() ? own.place : place;
+}
+
+// The interface's labels keep their size whatever the player's font size, and a template's copy can be laid out
+// without a scene, where none of its parts wakes up: each label is given its text in each language and the whole
+// template is laid out as the canvas lays it out, a label that shrinks to fit at its smallest size. Labels switched off
+// in the template are left alone, since their box is only known once the code that shows them has run.
+void CheckLabelsFit(const std::filesystem::path& assets, const std::vector<Source>& sources,
+                    std::vector<std::string>& mistakes) {
+  const auto languages = Files::ListFolders(assets / "Localization");
+  std::vector<LocalizationPack> texts;
+  for (const auto& language : languages) texts.push_back(LocalizationPack::FromFolder(language));
+  for (const Source& source : sources) {
+    if (source.root.kind != "Template") continue;
+    SceneObject* original = nullptr;
+    try {
+      original = dynamic_cast<SceneObject*>(Catalog::Find(Guid(source), TypeFilter::Of<SceneObject>()));
+    } catch (const DataError&) {
+      // Named by the catalog's own check.
+    }
+    if (!original) continue;
+    const std::shared_ptr<SceneObject> copy = CopyTree(*original);
+    const auto bindings = copy->GetComponentsInChildren<LocalizableUIText>();
+    if (bindings.empty()) continue;
+    // A panel's root is a canvas, whose rectangle the game adds as it does here.
+    UIRect& root = UIRect::Of(*copy);
+    for (size_t i = 0; i < languages.size(); ++i) {
+      std::vector<std::pair<Ref<Label>, std::string>> shown;
+      for (const Ref<LocalizableUIText>& binding : bindings) {
+        const Ref<Label> label = binding->TextLabel().As<Label>();
+        std::string text;
+        if (!label || !texts[i].TryGetLoc(binding->Key(), text)) continue;
+        label->SetText(text);
+        shown.emplace_back(label, binding->Key());
+      }
+      // A height that follows from a width settles over a few passes, as it does over the game's first frames.
+      std::vector<Rect> boxes;
+      for (int pass = 0; pass < 8; ++pass) {
+        root.RebuildLayout();
+        std::vector<Rect> settled;
+        for (const auto& [label, key] : shown) settled.push_back(label->Rectangle().LocalRect());
+        if (settled == boxes) break;
+        boxes = std::move(settled);
+      }
+      const std::string language = languages[i].filename();
+      for (const auto& [label, key] : shown) {
+        if (!label->Overflows()) continue;
+        mistakes.push_back(
+            Format("{}: {}: the {} text does not fit its label and would end in \"…\"; shorten it in "
+                   "Localization/{}/{}",
+                   PlaceOfKey(source, sources, key), key, language, language, PackHolding(languages[i], key)));
+      }
+    }
+  }
+}
+
 int LineOf(std::string_view line) {
   const size_t colon = line.find(':');
   const size_t end = line.find(':', colon + 1);
@@ -247,6 +333,7 @@ std::vector<std::string> CheckFit(const std::filesystem::path& assets) {
   std::vector<std::string> mistakes;
   const std::vector<Source> sources = ReadSources(assets, mistakes);
   CheckAnswersFit(assets, sources, mistakes);
+  CheckLabelsFit(assets, sources, mistakes);
   return mistakes;
 }
 

@@ -16,6 +16,8 @@ template <class TOrigin>
 class LocalizableText : public AMonoPart<TOrigin> {
  public:
   const std::string& Key() const { return _key; }
+  /// The label that shows the text, also on a copy whose hooks have not run.
+  Ref<ITextLabel> TextLabel() const { return _text ? _text : this->Owner().template GetComponent<ITextLabel>(); }
 
   void Describe(Fields& fields) override {
     fields("_text", _text);
