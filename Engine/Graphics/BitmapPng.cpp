@@ -78,8 +78,8 @@ void ReadBytes(png_structp png, png_bytep data, size_t count) {
   read->offset += count;
 }
 
-/// The most that a sound file of that size can hold: each row's bytes at 16 bits a channel, which deflate never grows
-/// by more than a little, and room for the chunks around them.
+/// The most that a well-formed picture of that size can take up: each row's bytes at 16 bits a channel, which deflate
+/// never grows by more than a little, and room for the chunks around them.
 size_t LargestFile(png_uint_32 width, png_uint_32 height) {
   const size_t rows = size_t{height} * (1 + size_t{width} * 8);
   return rows + rows / 64 + kLargestChunk;
