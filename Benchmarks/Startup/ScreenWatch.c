@@ -66,11 +66,16 @@ static uint64_t Capture(Display* display, const char* frames, int index) {
   return hash;
 }
 
+/* One of the files that the system keeps on a process, or null once the process is gone. */
+static FILE* OpenProcessFile(pid_t pid, const char* name) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, name);
+  return fopen(path, "r");
+}
+
 /* The processor time of a process so far, in seconds. */
 static double CpuSeconds(pid_t pid) {
-  char path[64];
-  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
-  FILE* file = fopen(path, "r");
+  FILE* file = OpenProcessFile(pid, "stat");
   if (!file) return -1;
   char text[4096];
   const size_t length = fread(text, 1, sizeof text - 1, file);
@@ -84,9 +89,7 @@ static double CpuSeconds(pid_t pid) {
 
 /* The proportional set size in MiB: the program's own pages, and its share of the libraries it maps. */
 static double MemoryMiB(pid_t pid) {
-  char path[64];
-  snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
-  FILE* file = fopen(path, "r");
+  FILE* file = OpenProcessFile(pid, "smaps_rollup");
   if (!file) return -1;
   char line[256];
   long kib = -1;

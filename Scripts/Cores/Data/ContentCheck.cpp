@@ -205,6 +205,12 @@ std::vector<std::pair<std::string, std::string>> AnswerKeys(const std::vector<So
   return keys;
 }
 
+std::string WouldBeCut(std::string_view place, std::string_view key, std::string_view box, std::string_view language,
+                       std::string_view pack) {
+  return Format("{}: {}: the {} text does not fit its {} and would end in \"…\"; shorten it in Localization/{}/{}",
+                place, key, language, box, language, pack);
+}
+
 // An answer keeps its size whatever the player's font size, so it is laid out as the list lays it out, in its own
 // template: one that the label has to cut would lose its end.
 void CheckAnswersFit(const std::filesystem::path& assets, const std::vector<Source>& sources,
@@ -224,10 +230,7 @@ void CheckAnswersFit(const std::filesystem::path& assets, const std::vector<Sour
       label.SetText(text);
       label.Rectangle().RebuildLayout();
       if (!label.Overflows()) continue;
-      mistakes.push_back(
-          Format("{}: {}: the {} text does not fit its answer and would end in \"…\"; shorten it in "
-                 "Localization/{}/{}",
-                 place, key, language.filename().string(), language.filename().string(), PackOf(place)));
+      mistakes.push_back(WouldBeCut(place, key, "answer", language.filename().string(), PackOf(place)));
     }
   }
   stage->Destroy();
@@ -309,9 +312,7 @@ void CheckLabelsFit(const std::filesystem::path& assets, const std::vector<Sourc
       for (const auto& [label, key] : shown) {
         if (!label->Overflows()) continue;
         mistakes.push_back(
-            Format("{}: {}: the {} text does not fit its label and would end in \"…\"; shorten it in "
-                   "Localization/{}/{}",
-                   PlaceOfKey(source, sources, key), key, language, language, PackHolding(languages[i], key)));
+            WouldBeCut(PlaceOfKey(source, sources, key), key, "label", language, PackHolding(languages[i], key)));
       }
     }
   }
