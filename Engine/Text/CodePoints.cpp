@@ -13,10 +13,6 @@ bool Has(char32_t codePoint, UProperty property) {
   return u_hasBinaryProperty(static_cast<UChar32>(Valid(codePoint)), property) != 0;
 }
 
-bool IsHangulFiller(char32_t codePoint) {
-  return codePoint == 0x115F || codePoint == 0x1160 || codePoint == 0x3164 || codePoint == 0xFFA0;
-}
-
 }  // namespace
 
 bool IsValid(char32_t codePoint) { return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF); }
@@ -37,10 +33,6 @@ bool IsBidiControl(char32_t codePoint) {
 
 bool ShowsNothing(char32_t codePoint) {
   return IsSpace(codePoint) || codePoint == 0x2800 || Has(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
-
-bool IsHiddenByShaper(char32_t codePoint) {
-  return !IsHangulFiller(codePoint) && Has(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 std::u32string Composed(std::u32string_view text) {

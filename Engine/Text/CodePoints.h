@@ -26,9 +26,6 @@ bool IsBidiControl(char32_t codePoint);
 /// A space, or a code point that has no picture of its own: a joiner, a direction mark, a variation selector, a byte
 /// order mark, a Hangul filler or the blank braille pattern.
 bool ShowsNothing(char32_t codePoint);
-/// What the shaper leaves out of a face that lacks it, so that it needs no other face. The Hangul fillers are shown
-/// nothing too, but the shaper draws them as ordinary letters.
-bool IsHiddenByShaper(char32_t codePoint);
 
 /// The text in composed form (NFC): a letter typed as its parts, such as conjoining jamo or a letter and its accent,
 /// becomes the one code point that fonts have.

@@ -35,28 +35,44 @@ bool WantsColor(char32_t codePoint) {
 /// Where a face is found: its file and its place in a collection.
 using FaceFile = std::pair<std::string, int>;
 
+/// What a face was asked for besides a code point.
+struct Wish {
+  bool color = false;
+  bool bold = false;
+  bool italic = false;
+
+  /// One bit of eight.
+  uint8_t Bit() const { return static_cast<uint8_t>(1U << ((color ? 4 : 0) | (bold ? 2 : 0) | (italic ? 1 : 0))); }
+};
+
 class Registry {
  public:
   /// With `color` a colour face comes first, and any other that has the code point after it.
-  Font* For(char32_t codePoint, bool color) {
-    const uint32_t key = static_cast<uint32_t>(codePoint) << 1 | (color ? 1 : 0);
+  Font* For(char32_t codePoint, Wish wish) {
+    const uint32_t key = static_cast<uint32_t>(codePoint) << 8 | wish.Bit();
     if (const auto found = _byCodePoint.find(key); found != _byCodePoint.end()) return found->second;
-    Font* font = AmongOpen(codePoint, color);
-    if (!font) font = Search(codePoint, color);
+    Font* font = AmongFound(codePoint, wish);
+    if (!font) font = Search(codePoint, wish);
     _byCodePoint.emplace(key, font);
+    if (font) _wishes[font] |= wish.Bit();
     return font;
   }
 
  private:
-  /// A face that is already open saves asking the system, which is slow, for each letter of a script.
-  Font* AmongOpen(char32_t codePoint, bool color) const {
+  /// A face that was found for the same wish saves asking the system, which is slow, for each letter of a script.
+  Font* AmongFound(char32_t codePoint, Wish wish) const {
     for (const std::shared_ptr<Font>& font : _open) {
-      if (font->IsColor() == color && font->Has(codePoint)) return font.get();
+      const auto wishes = _wishes.find(font.get());
+      if (wishes != _wishes.end() && (wishes->second & wish.Bit()) != 0 && font->IsColor() == wish.color &&
+          font->Has(codePoint)) {
+        return font.get();
+      }
     }
     return nullptr;
   }
 
-  Font* Search(char32_t codePoint, bool color) {
+  Font* Search(char32_t codePoint, Wish wish) {
+    const bool color = wish.color;
     FcConfig* config = Config();
     if (!config) return nullptr;
     const std::unique_ptr<FcPattern, DestroyPattern> pattern(FcPatternCreate());
@@ -64,6 +80,8 @@ class Registry {
     FcCharSetAddChar(characters.get(), codePoint);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters.get());
     FcPatternAddBool(pattern.get(), FC_COLOR, color ? FcTrue : FcFalse);
+    if (wish.bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+    if (wish.italic) FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ITALIC);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
@@ -112,6 +130,8 @@ class Registry {
   /// By the code point and whether colour was asked for.
   std::unordered_map<uint32_t, Font*> _byCodePoint;
   std::map<FaceFile, Font*> _byFile;
+  /// For each face, the wishes that it was found for, as bits.
+  std::unordered_map<const Font*, uint8_t> _wishes;
   std::vector<std::shared_ptr<Font>> _open;
 };
 
@@ -122,10 +142,12 @@ Registry& Shared() {
 
 }  // namespace
 
-Font* FallbackFonts::For(char32_t codePoint) { return Shared().For(codePoint, WantsColor(codePoint)); }
+Font* FallbackFonts::For(char32_t codePoint, bool bold, bool italic) {
+  return Shared().For(codePoint, {.color = WantsColor(codePoint), .bold = bold, .italic = italic});
+}
 
 Font* FallbackFonts::ColorFor(char32_t codePoint) {
-  Font* font = Shared().For(codePoint, true);
+  Font* font = Shared().For(codePoint, {.color = true});
   return font && font->IsColor() ? font : nullptr;
 }
 

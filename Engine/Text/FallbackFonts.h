@@ -10,8 +10,9 @@ class Font;
 /// box.
 class FallbackFonts {
  public:
-  /// A face that shows the code point, preferring colour for emoji; null when the system has none.
-  static Font* For(char32_t codePoint);
+  /// A face that shows the code point, preferring colour for emoji and the weight and slant asked for; null when the
+  /// system has none.
+  static Font* For(char32_t codePoint, bool bold = false, bool italic = false);
   /// A colour face that shows the code point, for a cluster that is an emoji sequence; null when the system has none.
   static Font* ColorFor(char32_t codePoint);
 };

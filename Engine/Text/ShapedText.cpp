@@ -18,6 +18,8 @@ namespace {
 /// Lets a text fit a box that was measured from that same text.
 constexpr float kRoundingSlack = 0.002f;
 
+uint64_t shapedCount = 0;
+
 bool HasProperty(char32_t codePoint, UProperty property) {
   return u_hasBinaryProperty(static_cast<UChar32>(CodePoints::Valid(codePoint)), property) != 0;
 }
@@ -67,15 +69,21 @@ void FindScripts(std::u32string_view text, std::vector<uint32_t>& scripts) {
   std::fill(scripts.begin(), first, first != scripts.end() ? *first : kCommonScript);
 }
 
+/// Whether a face that lacks the code point may still be given it: it shows nothing and takes no room, so the shaper
+/// leaves it out or its box is dropped. A space takes room, which a face that has it gives.
+bool NeedsNoFace(char32_t codePoint) { return CodePoints::ShowsNothing(codePoint) && !CodePoints::IsSpace(codePoint); }
+
 /// Whether the face shows every code point of the cluster.
 bool ShowsAll(const Font& font, std::u32string_view cluster) {
-  return std::ranges::all_of(cluster,
-                             [&](char32_t each) { return font.Has(each) || CodePoints::IsHiddenByShaper(each); });
+  return std::ranges::all_of(cluster, [&](char32_t each) { return font.Has(each) || NeedsNoFace(each); });
 }
 
 }  // namespace
 
+uint64_t ShapedText::ShapedCount() { return shapedCount; }
+
 void ShapedText::Shape(std::string_view source, const ShapingStyle& style) {
+  ++shapedCount;
   _text.Parse(source, style.RichText);
   TextBoundaries::Find(_text.CodePoints(), _boundaries);
   _paragraphLevel = TextDirections::Find(_text.CodePoints(),
@@ -99,7 +107,15 @@ void ShapedText::Shape(std::string_view source, const ShapingStyle& style) {
     if (!font) continue;
     ShapingRun& run =
         _runs.emplace_back(ShapingRun{.Begin = begin, .End = end, .RightToLeft = rightToLeft, .Script = script});
+    const size_t first = _glyphs.size();
     font->Shape(_text.CodePoints(), run, _glyphs);
+    // The shaper leaves out most of what shows nothing, but gives a face's box for a Hangul filler or a blank that the
+    // face lacks.
+    _glyphs.erase(std::remove_if(_glyphs.begin() + static_cast<ptrdiff_t>(first), _glyphs.end(),
+                                 [&](const ShapedGlyph& glyph) {
+                                   return glyph.Id == 0 && NeedsNoFace(_text.CodePoints()[glyph.Character]);
+                                 }),
+                  _glyphs.end());
   }
 
   _advances.assign(_text.Size(), 0);
@@ -124,12 +140,12 @@ Font* ShapedText::FontFor(int character, const ShapingStyle& style) const {
   // Whatever else the player types comes from the system's fonts. A letter keeps its marks in the face that has
   // them all, since marks drawn from another face would not sit on it.
   const auto lacking = std::ranges::find_if(cluster, [&](char32_t each) { return !body.Has(each) && !font.Has(each); });
-  Font* fallback = lacking != cluster.end() ? FallbackFonts::For(*lacking) : nullptr;
+  Font* fallback = lacking != cluster.end() ? FallbackFonts::For(*lacking, bold, italic) : nullptr;
   if (fallback && ShowsAll(*fallback, cluster)) return fallback;
   // Failing a face with the whole cluster, the letter itself shows, or else our box.
   if (font.Has(first)) return &font;
   if (body.Has(first)) return &body;
-  fallback = FallbackFonts::For(first);
+  fallback = FallbackFonts::For(first, bold, italic);
   return fallback ? fallback : &font;
 }
 

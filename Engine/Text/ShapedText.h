@@ -24,6 +24,8 @@ class ShapedText {
   };
 
   void Shape(std::string_view source, const ShapingStyle& style);
+  /// How many texts have been shaped in this process, which tells how often layouts had to shape again.
+  static uint64_t ShapedCount();
 
   const RichText& Characters() const { return _text; }
   std::span<const ShapedGlyph> Glyphs() const { return _glyphs; }

@@ -62,7 +62,7 @@ std::string InputField::Trimmed(std::string_view text) {
 }
 
 void InputField::SetText(std::string_view text) {
-  if (text != _text) Replace(0, Length(), text);
+  if (text != _text) Replace(0, Utf8::Length(_text), text);
 }
 
 void InputField::Focus() {

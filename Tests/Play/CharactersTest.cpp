@@ -1,5 +1,6 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Engine/Text/RichText.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Localization/LocalizableText.h"
 #include "Scripts/Cores/Messages/NotificationCore.h"
@@ -20,6 +21,12 @@ TEST_F(Characters, AStrangerWhoSpeaksInASceneIsMetButNotYetNamed) {
   Do("!StartGameScene {_dialog: meeting}");
   WaitFor("?????");
   EXPECT_TRUE(Holds("!IsKnowCharacter {_character: nobody}"));
+}
+
+// The plate, the journal, the squad and the memories all show the name that the character gives.
+TEST_F(Characters, ATypedNameIsSetApartAndKeepsToWhatAFieldTakes) {
+  Save()->AddSpecialWord("[hero_name]", "Ann\u2069\u202EX<b>");
+  EXPECT_EQ(Asset<CharacterSettings>("keeper")->GetName(*Game()), RichText::Escaped("\u2068AnnX<b>\u2069"));
 }
 
 TEST_F(Characters, ANoticeNamesWhoWillRemember) {

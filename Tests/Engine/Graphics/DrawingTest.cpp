@@ -311,6 +311,35 @@ TEST_F(DrawingTest, AFrameThatShowsMoreGlyphsThanTheAtlasKeepsDrawsThemOnceAndWh
   EXPECT_EQ(log.Take("larger than a page of glyphs"), 1);
 }
 
+TEST_F(DrawingTest, TheAtlasKeepsThePageOfAGlyphThatIsDrawnInEveryFrameWhileOthersFillUp) {
+  DrawList list;
+  const auto pagesDrawn = [&](TextLayout& layout) {
+    list.Begin({}, {{}, {10'000, 10'000}});
+    layout.Draw(list, Palette::kWhite);
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches()) pages.insert(batch.Source.get());
+    return pages;
+  };
+  const auto layoutOf = [](std::u32string_view text) {
+    auto layout = std::make_unique<TextLayout>();
+    layout->SetStyle({.FontSize = 200});
+    layout->SetText(Utf8::Encode(text));
+    layout->SetBox({{}, {10'000, 10'000}});
+    return layout;
+  };
+  const auto kept = layoutOf(U"ЖШЩЮMW");
+  const std::set<const Texture*> first = pagesDrawn(*kept);
+  // More pages than a frame may fill before it draws glyphs again, a page or so in each frame.
+  for (char32_t start = U'\u4E00'; start < U'\u4E00' + 20 * 30; start += 30) {
+    RunFrames();
+    ASSERT_EQ(pagesDrawn(*kept), first);
+    std::u32string others;
+    for (char32_t each = start; each < start + 30; ++each) others += each;
+    pagesDrawn(*layoutOf(others));
+    ASSERT_EQ(pagesDrawn(*kept), first) << "drawn again after " << (start - U'\u4E00') << " others";
+  }
+}
+
 TEST_F(DrawingTest, WarmFrameOfTheGalleryAllocatesNothing) {
   Scenes::LoadFirst("test.gallery");
   for (int frame = 0; frame < 120; ++frame) application.Step(kFrameTime);

@@ -1,6 +1,7 @@
 #include "Engine/Text/TextLayout.h"
 
 #include <numeric>
+#include <set>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
@@ -9,6 +10,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/ShapedText.h"
+#include "Engine/Text/TextBoundaries.h"
 #include "Engine/Text/TextDirections.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -192,6 +194,23 @@ TEST_F(TextLayoutTest, ASetAfterAnyChangeOfStyleIsTheSetThatTheNewStyleGivesAtOn
   }
 }
 
+TEST_F(TextLayoutTest, AChangeOfSizeKeepsTheGlyphsAndAChangeOfFaceShapesOnce) {
+  Set("<b>Маяк</b> горит, the lamp is lit", {300, 200});
+  static_cast<void>(layout.Lines());
+  const uint64_t shaped = ShapedText::ShapedCount();
+  TextStyle style;
+  for (style.FontSize = 20; style.FontSize < 60; style.FontSize += 2) {
+    layout.SetStyle(style);
+    static_cast<void>(layout.Lines());
+  }
+  EXPECT_EQ(ShapedText::ShapedCount(), shaped);
+  style.Italic = true;
+  layout.SetStyle(style);
+  static_cast<void>(layout.Lines());
+  static_cast<void>(layout.PreferredWidth());
+  EXPECT_EQ(ShapedText::ShapedCount(), shaped + 1);
+}
+
 TEST_F(TextLayoutTest, FindsCharactersLinksAndCarets) {
   Set("я <link=\"home\">дом</link>\nfi");
   const std::span<const CharacterBox> characters = layout.Characters();
@@ -306,6 +325,26 @@ TEST_F(TextLayoutTest, ShapesEachScriptByItsOwnRulesAndInTheGamesLanguage) {
   EXPECT_EQ(english.Runs()[0].ShapedLanguage, "en");
 }
 
+TEST_F(TextLayoutTest, AFieldsTextReadsAsTheSameWordSetApartInALine) {
+  TextStyle field;
+  field.ReadsAsItsFirstLetter = true;
+  const auto placesOf = [&](std::string_view text, const TextStyle& style, int from, int count) {
+    Set(text, {5000, 100}, style);
+    const std::span<const CharacterBox> word = layout.Characters().subspan(from, count);
+    const float left = std::ranges::min(word, {}, [](const CharacterBox& each) { return each.Box.min.x; }).Box.min.x;
+    std::vector<float> places;
+    for (const CharacterBox& each : word) places.push_back(each.Box.min.x - left);
+    return places;
+  };
+  for (const std::string_view name : {"שָׁלוֹם 李小龍 こんにちは Jo", "Jo שלום", "سلام 12 Kai", "Mira"}) {
+    const auto count = static_cast<int>(Utf8::Length(name));
+    EXPECT_THAT(
+        placesOf(name, field, 0, count),
+        testing::Pointwise(testing::FloatNear(0.5F), placesOf(Format("Hi \u2068{}\u2069.", name), {}, 4, count)))
+        << name;
+  }
+}
+
 TEST_F(TextLayoutTest, AnOrderWithoutUsableLevelsIsTheOrderAsTyped) {
   std::vector<int> order{7, 7, 7};
   const std::pair<std::u32string_view, std::vector<uint8_t>> cases[] = {
@@ -354,6 +393,38 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
   EXPECT_GT(yellow, 100);
 }
 
+TEST_F(TextLayoutTest, LettersFromASystemFaceKeepTheirWeightAndSlant) {
+  // Our fonts have no Hebrew.
+  std::set<const Font*> faces;
+  for (const bool bold : {false, true}) {
+    for (const bool italic : {false, true}) {
+      ShapingStyle style;
+      style.Bold = bold;
+      style.Italic = italic;
+      ShapedText shaped;
+      shaped.Shape("שלום", style);
+      faces.insert(shaped.Glyphs().front().Face);
+    }
+  }
+  EXPECT_EQ(faces.size(), 4U);
+  ShapedText tagged;
+  tagged.Shape("<b>שלום</b> שלום", {});
+  EXPECT_NE(tagged.Glyphs().front().Face, tagged.Glyphs().back().Face);
+}
+
+TEST_F(TextLayoutTest, FillersAndBlanksShowNothingWhicheverFaceHasThem) {
+  // The shaper draws the Hangul fillers as letters, and only some faces have them.
+  for (const std::string_view blank : {"\u3164", "\u115F", "\u1160", "\uFFA0", "\u2800", "\u200B"}) {
+    ShapedText shaped;
+    shaped.Shape(Format("a{}b", blank), {});
+    for (const ShapedGlyph& glyph : shaped.Glyphs()) {
+      if (glyph.Character != 1) continue;
+      const GlyphImage image = glyph.Face->Rasterize(glyph.Id, 32, 0);
+      EXPECT_TRUE(std::ranges::all_of(image.Coverage, [](uint8_t each) { return each == 0; })) << blank;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, DrawsAnEmojiSequenceWholeFromTheColourFont) {
   struct Case {
     std::string_view text;
@@ -390,6 +461,34 @@ TEST_F(TextLayoutTest, ShowsTheScriptsOfADesktopAndMarksOnALetterOfOurFont) {
   ShapedText conjunct;
   conjunct.Shape("क्ष", {});
   EXPECT_EQ(conjunct.Glyphs().size(), 1U);
+}
+
+/// The pieces of the text between the places where a line may end.
+std::vector<std::string> Pieces(std::string_view text) {
+  const std::u32string codePoints = Utf8::Decode(text);
+  std::vector<uint8_t> flags;
+  TextBoundaries::Find(codePoints, flags);
+  std::vector<std::string> pieces(1);
+  for (size_t index = 0; index < codePoints.size(); ++index) {
+    Utf8::Append(pieces.back(), codePoints[index]);
+    if ((flags[index] & TextBoundaries::kBreakAfter) != 0 && index + 1 < codePoints.size()) pieces.emplace_back();
+  }
+  return pieces;
+}
+
+// Chinese and Japanese break between letters, a mark that may not start a line keeps to the word before it even past
+// a space, and Thai words are found without spaces.
+TEST(TextBoundariesTest, LinesEndWhereTheWritingRulesLetThemAndNotOnlyAtSpaces) {
+  const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+      {"灯塔在雾中。", {"灯", "塔", "在", "雾", "中。"}},
+      {"霧の中の灯台", {"霧", "の", "中", "の", "灯", "台"}},
+      {"Quoi ? Non !", {"Quoi ? ", "Non !"}},
+      {"lamp-oil/fog-horn", {"lamp-", "oil/", "fog-", "horn"}},
+      {"https://example.org/lamp?oil=1", {"https://", "example.org/", "lamp?", "oil=1"}},
+      {"ประภาคารในหมอก", {"ประภาคาร", "ใน", "หมอก"}},
+      {"fog—lamp (oil) «маяк»", {"fog", "—", "lamp ", "(oil) ", "«маяк»"}},
+  };
+  for (const auto& [text, pieces] : cases) EXPECT_THAT(Pieces(text), testing::ElementsAreArray(pieces)) << text;
 }
 
 TEST_F(TextLayoutTest, NoTextBreaksIt) {

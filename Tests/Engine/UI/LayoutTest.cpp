@@ -168,6 +168,19 @@ TEST_F(Layout, TextThatDoesNotFitAtTheSmallestSizeEndsInAnEllipsisInsideItsBox) 
       EXPECT_EQ((Utf8::Length(shown) - 2) % Utf8::Length(cluster), 0U) << shown;
     }
   }
+  // Words that read right to left keep as much as fits too, a name set apart among them, and the ellipsis stands at
+  // the line's right end.
+  const std::string hebrew = "שלום לך שומר המגדלור שבערפל הכבד";
+  for (const std::string& text : {"Hi " + hebrew, "Hi \u2068" + hebrew + "\u2069, keeper"}) {
+    line.SetText(text);
+    RunFrames();
+    const std::span<const CharacterBox> shown = line.Layout().Characters();
+    ASSERT_THAT(line.Layout().PlainText(), testing::EndsWith("…"));
+    EXPECT_FALSE(line.Layout().Overflows());
+    EXPECT_GT(line.Layout().RenderedSize().x, 200) << "as much as fits of 240";
+    const auto rightmost = std::ranges::max_element(shown, {}, [](const CharacterBox& each) { return each.Box.max.x; });
+    EXPECT_EQ(rightmost->Box.max.x, shown.back().Box.max.x) << text;
+  }
   // A label whose box follows its text, such as a text field's, is never cut.
   Label& typed = *screen->Find("Typed")->GetComponent<Label>();
   typed.SetText(cases[1].second);
