@@ -220,6 +220,20 @@ TEST_F(DialogFlow, ANameOfAnyLengthKeepsToItsPlate) {
   EXPECT_LE(UIRect::Of(*Find("DialogPanel/NamePlate")).Width(), 960);
   EXPECT_THAT(OverflowingLabels(), testing::ElementsAre(testing::HasSubstr("SpeakerName")));
   Driver::Screenshot("dialog.long_name");
+
+  // One that reads right to left after its first word keeps as much as fits too, its first letters at the right.
+  Ui()->Close<DialogPanel>();
+  Settle();
+  std::string hebrew = "Jo";
+  while (hebrew.size() < 10'000) hebrew += " שומר המגדלור";
+  Save()->AddSpecialWord("[hero_name]", hebrew);
+  Play("plate");
+  WaitFor("Hm");
+  Seconds(1);
+  const Label& cut = Get<Label>("DialogPanel/SpeakerName");
+  EXPECT_THAT(cut.Layout().PlainText(), testing::EndsWith("…"));
+  EXPECT_GT(cut.Layout().RenderedSize().x, 600);
+  Driver::Screenshot("dialog.long_right_to_left_name");
   log.Take("Not have localization for key Hm");
 }
 

@@ -532,6 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeroName{"Override", "Rob\u202Ein", "Robin"}, HeroName{"Embedding", "Rob\u202Bin", "Robin"},
                     HeroName{"ClosedIsolate", "Ann\u2069\u202EX", "AnnX"},
                     HeroName{"Separators", "Ann\u2028Lee\u2029Jo", "AnnLeeJo"},
+                    // Read from its first letter in the field as in every line.
+                    HeroName{"RightToLeftFirst", "שָׁלוֹם 李小龍 こんにちは Jo"},
                     // A name may read like the tag that stands for it.
                     HeroName{"LikeItsTag", "[hero_name]"},
                     // One character of hundreds of code points would run past every box.
