@@ -205,35 +205,29 @@ TEST_F(DialogFlow, ATypedNameShowsAsTypedInTheLineOnThePlateAndInTheHistory) {
   }
 }
 
+// One that reads right to left after its first word keeps as much as fits too, its first letters at the right.
 TEST_F(DialogFlow, ANameOfAnyLengthKeepsToItsPlate) {
   MountFiles(
       {{"plate", "!DialogSettings {_speakers: [keeper], _firstBranch: {_phrases: [{_speaker: keeper, _text: Hm}]}}"}});
-  std::string name;
-  while (name.size() < 10'000) name += "Robin of the Long Moor ";
-  Save()->AddSpecialWord("[hero_name]", name);
-  Play("plate");
-  WaitFor("Hm");
-  Seconds(1);
-  const Label& plate = Get<Label>("DialogPanel/SpeakerName");
-  EXPECT_THAT(Sight::Readable(plate.Layout()), testing::StartsWith("Robin of the Long Moor"));
-  EXPECT_THAT(plate.Layout().PlainText(), testing::EndsWith("…"));
-  EXPECT_LE(UIRect::Of(*Find("DialogPanel/NamePlate")).Width(), 960);
-  EXPECT_THAT(OverflowingLabels(), testing::ElementsAre(testing::HasSubstr("SpeakerName")));
-  Driver::Screenshot("dialog.long_name");
-
-  // One that reads right to left after its first word keeps as much as fits too, its first letters at the right.
-  Ui()->Close<DialogPanel>();
-  Settle();
-  std::string hebrew = "Jo";
-  while (hebrew.size() < 10'000) hebrew += " שומר המגדלור";
-  Save()->AddSpecialWord("[hero_name]", hebrew);
-  Play("plate");
-  WaitFor("Hm");
-  Seconds(1);
-  const Label& cut = Get<Label>("DialogPanel/SpeakerName");
-  EXPECT_THAT(cut.Layout().PlainText(), testing::EndsWith("…"));
-  EXPECT_GT(cut.Layout().RenderedSize().x, 600);
-  Driver::Screenshot("dialog.long_right_to_left_name");
+  const std::pair<std::string_view, std::string_view> names[] = {{"Robin of the Long Moor ", "long_name"},
+                                                                 {"Jo שומר המגדלור ", "long_right_to_left_name"}};
+  for (const auto& [words, shot] : names) {
+    std::string name;
+    while (name.size() < 10'000) name += words;
+    Save()->AddSpecialWord("[hero_name]", name);
+    Play("plate");
+    WaitFor("Hm");
+    Seconds(1);
+    const Label& plate = Get<Label>("DialogPanel/SpeakerName");
+    EXPECT_THAT(Sight::Readable(plate.Layout()), testing::StartsWith(words.substr(0, words.find(' '))));
+    EXPECT_THAT(plate.Layout().PlainText(), testing::EndsWith("…"));
+    EXPECT_GT(plate.Layout().RenderedSize().x, 600) << "as much as fits";
+    EXPECT_LE(UIRect::Of(*Find("DialogPanel/NamePlate")).Width(), 960);
+    EXPECT_THAT(OverflowingLabels(), testing::ElementsAre(testing::HasSubstr("SpeakerName")));
+    Driver::Screenshot(Format("dialog.{}", shot));
+    Ui()->Close<DialogPanel>();
+    Settle();
+  }
   log.Take("Not have localization for key Hm");
 }
 
