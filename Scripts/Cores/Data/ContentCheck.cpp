@@ -15,6 +15,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/Cores/Data/Checks/Checks.h"
 #include "Scripts/Cores/Data/LocalizableSO.h"
 #include "Scripts/Cores/Localization/LocalizableText.h"
 #include "Scripts/Cores/Localization/LocalizationPack.h"
@@ -24,34 +25,6 @@ namespace lk::ContentCheck {
 namespace {
 
 constexpr std::string_view kAnswerTemplate = "dialog.answer";
-
-/// One parsed YAML file, with its name as writers know it.
-struct Source {
-  std::string place;
-  Node root;
-};
-
-std::vector<Source> ReadSources(const std::filesystem::path& assets, std::vector<std::string>& mistakes) {
-  std::vector<Source> sources;
-  for (const auto& file : Files::ListFilesRecursively(assets)) {
-    if (file.extension() != ".yaml") continue;
-    const std::string place = file.lexically_relative(assets.parent_path());
-    try {
-      sources.push_back({place, ParseYaml(Files::Read(file), place)});
-    } catch (const std::exception& error) {
-      mistakes.emplace_back(error.what());
-    }
-  }
-  return sources;
-}
-
-template <class Visit>
-void ForEachNode(const Node& node, const Visit& visit) {
-  visit(node);
-  for (const Node& item : node.items) ForEachNode(item, visit);
-}
-
-std::string Guid(const Source& source) { return std::filesystem::path(source.place).stem(); }
 
 bool IsStart(const Node& taskAction) {
   const Node* logic = taskAction.Find("_logic");
@@ -77,7 +50,7 @@ void CheckTasks(const std::vector<Source>& sources, std::vector<std::string>& mi
   }
   for (const Source& source : sources) {
     const Node* type = source.root.kind == "StoryTask" ? source.root.Find("_type") : nullptr;
-    if (type && (type->text == "ResourcesCost" || type->text == "2") && !offered.contains(Guid(source))) {
+    if (type && (type->text == "ResourcesCost" || type->text == "2") && !offered.contains(source.Guid())) {
       mistakes.push_back(
           Format("{}:{}: no ResourceQuestDialog offers this task, so its cost can never be paid and it "
                  "never ends",
@@ -280,7 +253,7 @@ void CheckLabelsFit(const std::filesystem::path& assets, const std::vector<Sourc
     if (source.root.kind != "Template") continue;
     SceneObject* original = nullptr;
     try {
-      original = dynamic_cast<SceneObject*>(Catalog::Find(Guid(source), TypeFilter::Of<SceneObject>()));
+      original = dynamic_cast<SceneObject*>(Catalog::Find(source.Guid(), TypeFilter::Of<SceneObject>()));
     } catch (const DataError&) {
       // Named by the catalog's own check.
     }
@@ -344,6 +317,10 @@ std::vector<std::string> CheckSources(const std::filesystem::path& assets) {
   CheckTasks(sources, mistakes);
   CheckObjectGuids(sources, mistakes);
   CheckTextKeys(assets, sources, mistakes);
+  CheckQuestLogic(sources, mistakes);
+  CheckDialogCircles(sources, mistakes);
+  CheckEventsPlayed(sources, mistakes);
+  CheckPortraitFaces(sources, mistakes);
   return mistakes;
 }
 

@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Format.h"
+#include "Scripts/Cores/Data/Checks/Checks.h"
+#include "Scripts/Dialogs/DialogLayer.h"
+#include "Scripts/Dialogs/DialogSettings.h"
+
+namespace lk::ContentCheck {
+namespace {
+
+const DialogSettings* DialogOf(const std::string& guid) {
+  try {
+    return dynamic_cast<const DialogSettings*>(Catalog::Find(guid, TypeFilter::Of<DialogSettings>()));
+  } catch (const DataError&) {
+    return nullptr;  // Named by the catalog's own check.
+  }
+}
+
+/// An answer without a branch ends the dialog before its next one, and a menu takes its place.
+bool HasWayOut(const IBranch& branch) {
+  return branch.NextLayer() || std::ranges::any_of(branch.Phrases(), [](const Phrase& phrase) {
+           return phrase.IsHaveAnswers() && std::ranges::any_of(phrase.Answers(), [](const PhraseAnswer& answer) {
+                    return !answer.IsNotChangeBranch() && answer.BranchKey().empty();
+                  });
+         });
+}
+
+bool HasWayOut(const DialogSettings& dialog) {
+  return HasWayOut(dialog.StartBranch()) ||
+         std::ranges::any_of(dialog.Branches(), [](const DialogBranch& branch) { return HasWayOut(branch); });
+}
+
+/// The dialog that always follows, or null where a condition may stop it or the next scene is no dialog.
+std::string AlwaysNext(const DialogSettings& dialog) {
+  const auto& next = dialog.NextDialog();
+  if (!next || !next->Conditions.empty() || !DialogOf(next->NextDialog.Guid())) return {};
+  return next->NextDialog.Guid();
+}
+
+/// The dialogs from `guid` round to it again, or none.
+std::vector<std::string> CircleFrom(const std::string& guid) {
+  std::vector<std::string> circle;
+  for (std::string current = guid; !current.empty();) {
+    const DialogSettings* dialog = DialogOf(current);
+    if (!dialog || HasWayOut(*dialog) || std::ranges::find(circle, current) != circle.end()) return {};
+    circle.push_back(current);
+    current = AlwaysNext(*dialog);
+    if (current == guid) return circle;
+  }
+  return {};
+}
+
+}  // namespace
+
+// Every dialog of a circle leads round, so only the first of them by name names it.
+void CheckDialogCircles(const std::vector<Source>& sources, Mistakes& mistakes) {
+  for (const Source& source : sources) {
+    const Node* next = source.root.kind == "DialogSettings" ? source.root.Find("_nextDialog") : nullptr;
+    if (!next) continue;
+    const std::vector<std::string> circle = CircleFrom(source.Guid());
+    if (circle.empty() || std::ranges::min(circle) != source.Guid()) continue;
+    std::vector<std::string> way(circle.begin() + 1, circle.end());
+    way.push_back(source.Guid());
+    mistakes.push_back(
+        Format("{}:{}: _nextDialog: leads round through {} back to this dialog with no condition and no answer that "
+               "ends it, so the player can never leave it and its rewards come again and again",
+               source.place, next->line, JoinTexts(way)));
+  }
+}
+
+}  // namespace lk::ContentCheck

@@ -1,0 +1,43 @@
+#include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Format.h"
+#include "Scripts/Cores/Data/Checks/Checks.h"
+#include "Scripts/UI/Dialogs/CharacterView.h"
+
+namespace lk::ContentCheck {
+namespace {
+
+const CharacterView* ViewOf(const std::string& guid) {
+  try {
+    return dynamic_cast<const CharacterView*>(Catalog::Find(guid, TypeFilter::Of<CharacterView>()));
+  } catch (const DataError&) {
+    return nullptr;  // Named by the catalog's own check.
+  }
+}
+
+/// The line of the portrait's own list of pictures for a part, or of the portrait where it takes the part from the
+/// template that it uses.
+int LineOfPart(const Node& root, EBodyPart part) {
+  const Node* view = root.Find("CharacterView");
+  const Node* parts = view ? view->Find("_parts") : nullptr;
+  for (const Node& entry : parts ? parts->items : std::vector<Node>{}) {
+    if (ValueOf(entry, "_bodyPart", EBodyPart::Body) != part) continue;
+    const Node* packs = entry.Find("_packs");
+    return packs ? packs->line : entry.line;
+  }
+  return root.line;
+}
+
+}  // namespace
+
+void CheckPortraitFaces(const std::vector<Source>& sources, Mistakes& mistakes) {
+  for (const Source& source : sources) {
+    const CharacterView* view = source.root.kind == "Template" ? ViewOf(source.Guid()) : nullptr;
+    for (const auto& [emotion, part, picture] : view ? view->MissingPictures() : std::vector<CharacterView::MissingPicture>{}) {
+      mistakes.push_back(Format("{}:{}: the {} has no picture \"{}\", which the emotion \"{}\" shows, so there the "
+                                "portrait keeps the one before",
+                                source.place, LineOfPart(source.root, part), EnumName(part), picture, emotion));
+    }
+  }
+}
+
+}  // namespace lk::ContentCheck
