@@ -67,6 +67,8 @@ foreach(image IN LISTS images)
   endif()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/SvgReferences.cmake)
+
 execute_process(COMMAND "${RSVG}" --zoom ${density} --output "${OUTPUT}.png" "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE "${OUTPUT}.sprite" "Size: [${width}, ${height}]
 Density: ${density}
