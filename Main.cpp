@@ -10,7 +10,7 @@
 #include "Engine/Core/StartupTimeline.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Paths.h"
-#include "Scripts/Cores/Data/ContentCheck.h"
+#include "Scripts/Cores/Check/ContentCheck.h"
 
 namespace lk {
 namespace {

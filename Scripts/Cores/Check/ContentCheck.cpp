@@ -1,0 +1,60 @@
+#include "Scripts/Cores/Check/ContentCheck.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Immortal.h"
+#include "Scripts/Cores/Check/Content.h"
+
+namespace lk::ContentCheck {
+namespace {
+
+std::vector<Check>& TheChecks() {
+  static Immortal<std::vector<Check>> checks;
+  return *checks;
+}
+
+int LineOf(std::string_view line) {
+  const size_t colon = line.find(':');
+  const size_t end = line.find(':', colon + 1);
+  int number = 0;
+  if (colon != std::string_view::npos && end != std::string_view::npos) {
+    std::from_chars(line.data() + colon + 1, line.data() + end, number);
+  }
+  return number;
+}
+
+}  // namespace
+
+Listed::Listed(Check check) { TheChecks().push_back(check); }
+
+Slips RunChecks(const Content& content) {
+  Slips slips;
+  for (const Check check : TheChecks()) check(content, slips);
+  SortByPlace(slips);
+  return slips;
+}
+
+Slips Run(const std::filesystem::path& assets) {
+  Catalog::Clear();
+  Catalog::KeepSources();
+  Slips slips = Catalog::MountNamingClashes(assets);
+  std::ranges::move(Catalog::Validate(), std::back_inserter(slips));
+  std::ranges::move(RunChecks(Content::Load(assets)), std::back_inserter(slips));
+  SortByPlace(slips);
+  return slips;
+}
+
+void SortByPlace(Slips& lines) {
+  std::ranges::sort(lines, [](std::string_view left, std::string_view right) {
+    const std::string_view leftFile = left.substr(0, left.find(':'));
+    const std::string_view rightFile = right.substr(0, right.find(':'));
+    if (leftFile != rightFile) return leftFile < rightFile;
+    if (LineOf(left) != LineOf(right)) return LineOf(left) < LineOf(right);
+    return left < right;
+  });
+  lines.erase(std::ranges::unique(lines).begin(), lines.end());
+}
+
+}  // namespace lk::ContentCheck
