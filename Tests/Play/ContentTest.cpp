@@ -168,6 +168,22 @@ TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
                   "'hello_there'?"));
 }
 
+// A backup copy in another folder, or a picture and a file of one name, would keep the game from starting: both files
+// are named, and the check goes on to the other slips.
+TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
+  folder.Write("Assets/Story/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  folder.Write("Assets/Backup/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  folder.Write("Assets/task.unpaid.yaml", "!StoryTask\n_type: ResourcesCost");
+  folder.Write("Assets/story.x.yaml", "!Story\n_completeReq: [task.unpaid]");
+  EXPECT_THAT(ContentCheck::Run(folder.Path() / "Assets"),
+              testing::ElementsAre(testing::StartsWith("Assets/Backup/dialog.x.yaml:1: the GUID 'dialog.x' is also "
+                                                       "that of Assets/Story/dialog.x.yaml"),
+                                   testing::StartsWith("Assets/Story/dialog.x.yaml:1: the GUID 'dialog.x' is also that "
+                                                       "of Assets/Backup/dialog.x.yaml"),
+                                   testing::StartsWith("Assets/story.x.yaml:2: _completeReq: nothing starts"),
+                                   testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog")));
+}
+
 // A long answer is shrunk and then cut; a long line of a dialog pages, so it is never named.
 TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
   const std::string longRussian =

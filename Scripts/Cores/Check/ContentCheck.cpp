@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Immortal.h"
+#include "Engine/Platform/Files.h"
 #include "Scripts/Cores/Check/Content.h"
 
 namespace lk::ContentCheck {
@@ -25,6 +26,18 @@ int LineOf(std::string_view line) {
   return number;
 }
 
+/// The build makes a picture and its note from an SVG, which is the file that the writer knows.
+void NameSvgSources(Slips& slips, const std::filesystem::path& assets) {
+  constexpr std::string_view kPicture = ".png";
+  for (std::string& slip : slips) {
+    for (size_t end = slip.find(kPicture); end != std::string::npos; end = slip.find(kPicture, end + 1)) {
+      const size_t start = slip.find_last_of(" ", end) + 1;
+      const std::filesystem::path note = assets.parent_path() / (slip.substr(start, end - start) + ".sprite");
+      if (Files::IsFile(note)) slip.replace(end, kPicture.size(), ".svg");
+    }
+  }
+}
+
 }  // namespace
 
 Listed::Listed(Check check) { TheChecks().push_back(check); }
@@ -42,6 +55,7 @@ Slips Run(const std::filesystem::path& assets) {
   Slips slips = Catalog::MountNamingClashes(assets);
   std::ranges::move(Catalog::Validate(), std::back_inserter(slips));
   std::ranges::move(RunChecks(Content::Load(assets)), std::back_inserter(slips));
+  NameSvgSources(slips, assets);
   SortByPlace(slips);
   return slips;
 }
