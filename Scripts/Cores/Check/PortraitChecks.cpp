@@ -1,6 +1,7 @@
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Format.h"
-#include "Scripts/Cores/Data/Checks/Checks.h"
+#include "Scripts/Cores/Check/Content.h"
+#include "Scripts/Cores/Check/ContentCheck.h"
 #include "Scripts/UI/Dialogs/CharacterView.h"
 
 namespace lk::ContentCheck {
@@ -20,24 +21,25 @@ int LineOfPart(const Node& root, EBodyPart part) {
   const Node* view = root.Find("CharacterView");
   const Node* parts = view ? view->Find("_parts") : nullptr;
   for (const Node& entry : parts ? parts->items : std::vector<Node>{}) {
-    if (ValueOf(entry, "_bodyPart", EBodyPart::Body) != part) continue;
+    if (EnumOf(entry.Find("_bodyPart"), EBodyPart::Body) != part) continue;
     const Node* packs = entry.Find("_packs");
     return packs ? packs->line : entry.line;
   }
   return root.line;
 }
 
-}  // namespace
-
-void CheckPortraitFaces(const std::vector<Source>& sources, Mistakes& mistakes) {
-  for (const Source& source : sources) {
-    const CharacterView* view = source.root.kind == "Template" ? ViewOf(source.Guid()) : nullptr;
+void CheckPortraitFaces(const Content& content, Slips& slips) {
+  for (const Catalog::Source& source : content.sources) {
+    const CharacterView* view = source.root.kind == "Template" ? ViewOf(source.guid) : nullptr;
     for (const auto& [emotion, part, picture] : view ? view->MissingPictures() : std::vector<CharacterView::MissingPicture>{}) {
-      mistakes.push_back(Format("{}:{}: the {} has no picture \"{}\", which the emotion \"{}\" shows, so there the "
+      slips.push_back(Format("{}:{}: the {} has no picture \"{}\", which the emotion \"{}\" shows, so there the "
                                 "portrait keeps the one before",
                                 source.place, LineOfPart(source.root, part), EnumName(part), picture, emotion));
     }
   }
 }
 
+const Listed kListed(&CheckPortraitFaces);
+
+}  // namespace
 }  // namespace lk::ContentCheck

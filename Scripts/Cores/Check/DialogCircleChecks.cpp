@@ -2,7 +2,8 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Format.h"
-#include "Scripts/Cores/Data/Checks/Checks.h"
+#include "Scripts/Cores/Check/Content.h"
+#include "Scripts/Cores/Check/ContentCheck.h"
 #include "Scripts/Dialogs/DialogLayer.h"
 #include "Scripts/Dialogs/DialogSettings.h"
 
@@ -51,22 +52,23 @@ std::vector<std::string> CircleFrom(const std::string& guid) {
   return {};
 }
 
-}  // namespace
-
 // Every dialog of a circle leads round, so only the first of them by name names it.
-void CheckDialogCircles(const std::vector<Source>& sources, Mistakes& mistakes) {
-  for (const Source& source : sources) {
-    const Node* next = source.root.kind == "DialogSettings" ? source.root.Find("_nextDialog") : nullptr;
+void CheckDialogCircles(const Content& content, Slips& slips) {
+  for (const Catalog::Source& source : content.sources) {
+    const Node* next = IsKind<DialogSettings>(source.root) ? source.root.Find("_nextDialog") : nullptr;
     if (!next) continue;
-    const std::vector<std::string> circle = CircleFrom(source.Guid());
-    if (circle.empty() || std::ranges::min(circle) != source.Guid()) continue;
+    const std::vector<std::string> circle = CircleFrom(source.guid);
+    if (circle.empty() || std::ranges::min(circle) != source.guid) continue;
     std::vector<std::string> way(circle.begin() + 1, circle.end());
-    way.push_back(source.Guid());
-    mistakes.push_back(
+    way.push_back(source.guid);
+    slips.push_back(
         Format("{}:{}: _nextDialog: leads round through {} back to this dialog with no condition and no answer that "
                "ends it, so the player can never leave it and its rewards come again and again",
                source.place, next->line, JoinTexts(way)));
   }
 }
 
+const Listed kListed(&CheckDialogCircles);
+
+}  // namespace
 }  // namespace lk::ContentCheck
