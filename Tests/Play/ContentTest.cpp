@@ -67,7 +67,8 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "3: _startSpeakers: \"odile\" is not among the dialog's _speakers"},
       {"slip.change_speaker",
        "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
-       "    - {_speaker: mira, _text: a, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: mira}, {Speaker: bram}]}",
+       "    - {_speaker: mira, _text: a, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: mira}, {Speaker: "
+       "bram}]}",
        "6: _changeSpeakers: \"bram\" is not among the dialog's _speakers"},
       {"slip.off_stage",
        "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: odile}]\n_firstBranch:\n  _phrases:\n"
@@ -129,10 +130,12 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "7: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
       {"slip.event_state",
        "!ExpeditionEvent\n_firstStage:\n  _text: a\n  _stageAnswers:\n"
-       "    - {_transitionType: OtherState, _nextState: thanks}\n    - {_transitionType: OtherState, _nextState: thank}\n"
+       "    - {_transitionType: OtherState, _nextState: thanks}\n    - {_transitionType: OtherState, _nextState: "
+       "thank}\n"
        "_otherOtherStages: [{_guid: thanks, _text: b}]",
        "6: _nextState: the event has no stage \"thank\", only thanks, so it ends here instead; did you mean 'thanks'?"},
-      {"slip.event_unreached", "!ExpeditionEvent\n_firstStage: {_text: a}\n_otherOtherStages:\n  - {_guid: lost, _text: b}",
+      {"slip.event_unreached",
+       "!ExpeditionEvent\n_firstStage: {_text: a}\n_otherOtherStages:\n  - {_guid: lost, _text: b}",
        "4: _guid: no answer and no mini-game on the way through the event leads to \"lost\""},
       {"slip.event_game",
        "!ExpeditionEvent\n_firstStage:\n  _text: a\n  _stageAnswers:\n    - _transitionType: MiniGame\n"
@@ -141,12 +144,13 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "6: _cancelState: the event has no stage \"lots\", only won"},
   };
   // What the writer meant, and gives no line.
-  MountFiles({{"sound.all_hidden",
-               "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: a\n      _options: [Answers]\n"
-               "      _mayHideAllAnswers: true\n      _answers:\n"
-               "        - {_options: [HasConditions], _showConditions: [!IsTaskState {_task: task.light}], _branchKey: b}\n"
-               "_branches: [{_key: b, _phrases: [{_text: b}]}]"},
-              {"sound.pause", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}, {_phraseDuration: 1.5}]}"}});
+  MountFiles(
+      {{"sound.all_hidden",
+        "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: a\n      _options: [Answers]\n"
+        "      _mayHideAllAnswers: true\n      _answers:\n"
+        "        - {_options: [HasConditions], _showConditions: [!IsTaskState {_task: task.light}], _branchKey: b}\n"
+        "_branches: [{_key: b, _phrases: [{_text: b}]}]"},
+       {"sound.pause", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}, {_phraseDuration: 1.5}]}"}});
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [guid, yaml, line] : slips) {
     MountFiles({{guid, yaml}});
@@ -240,8 +244,10 @@ TEST_F(Content, EachQuestSlipAcrossFilesGivesOneLineWithItsPlace) {
   const std::string_view completes =
       "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n"
       "_endActions: [!TaskAction {_storyTask: task.t, _logic: Complete}]";
-  const std::string_view toB = "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_nextDialog: {_nextDialog: dialog.b}";
-  const std::string_view toA = "!DialogSettings\n_firstBranch: {_phrases: [{_text: b}]}\n_nextDialog: {_nextDialog: dialog.a}";
+  const std::string_view toB =
+      "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_nextDialog: {_nextDialog: dialog.b}";
+  const std::string_view toA =
+      "!DialogSettings\n_firstBranch: {_phrases: [{_text: b}]}\n_nextDialog: {_nextDialog: dialog.a}";
   const std::string_view asksTag =
       "!DialogSettings\n_firstBranch:\n  _phrases:\n"
       "    - {_text: a, _options: [Conditions], _conditions: [!TagCondition {_tag: tag.x}]}";
@@ -252,8 +258,9 @@ TEST_F(Content, EachQuestSlipAcrossFilesGivesOneLineWithItsPlace) {
       {{{"story.s", story}, {"task.t", task}, {"dialog.d", completes}}, ""},
       {{{"story.s", "!Story\n_storyName: x"}}, "story.s.yaml:1: _completeReq names no task"},
       {{{"story.s", "!Story\n_storyName: x"},
-        {"dialog.d", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n"
-                     "_endActions: [!StoryAction {_story: story.s, _action: Complete}]"}},
+        {"dialog.d",
+         "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n"
+         "_endActions: [!StoryAction {_story: story.s, _action: Complete}]"}},
        ""},
       {{{"story.s", story},
         {"story.o", "!Story\n_completeReq: [task.t]"},
@@ -284,22 +291,26 @@ TEST_F(Content, EachQuestSlipAcrossFilesGivesOneLineWithItsPlace) {
       {{{"tag.x", "!ScriptableTag {}"},
         {"tag.y", "!ScriptableTag {_parent: tag.x}"},
         {"dialog.d", asksTag},
-        {"dialog.e", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_endActions: [!TagAction {_tag: tag.y}]"}},
+        {"dialog.e",
+         "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_endActions: [!TagAction {_tag: tag.y}]"}},
        ""},
       {{{"tag.x", "!ScriptableTag {}"},
-        {"dialog.d", "!DialogSettings\n_firstBranch:\n  _phrases:\n"
-                     "    - {_text: a, _options: [Conditions], _conditions: [!TagCondition {_tag: tag.x, _logic: DoesNot}]}"}},
+        {"dialog.d",
+         "!DialogSettings\n_firstBranch:\n  _phrases:\n"
+         "    - {_text: a, _options: [Conditions], _conditions: [!TagCondition {_tag: tag.x, _logic: DoesNot}]}"}},
        ""},
       {{{"task.t", task}, {"dialog.d", completes}},
        "dialog.d.yaml:3: nothing begins \"task.t\" (no _startTasks, _nextTask or starting TaskAction names it), so "
        "completing it does nothing"},
       {{{"task.t", task},
-        {"dialog.d", "!DialogSettings\n_firstBranch:\n  _phrases:\n"
-                     "    - {_text: a, _options: [Conditions], _conditions: [!IsTaskState {_task: task.t, _stage: Active}]}"}},
+        {"dialog.d",
+         "!DialogSettings\n_firstBranch:\n  _phrases:\n"
+         "    - {_text: a, _options: [Conditions], _conditions: [!IsTaskState {_task: task.t, _stage: Active}]}"}},
        "dialog.d.yaml:4: nothing begins \"task.t\""},
       {{{"event.e", event}}, "event.e.yaml:1: no map point, event or location plays \"event.e\""},
       {{{"event.e", event},
-        {"map.m", "!Template\nChildren:\n  - {Name: Well, ExpeditionPoint: {_eventVariants: [!TextEvent {_event: event.e}]}}"}},
+        {"map.m",
+         "!Template\nChildren:\n  - {Name: Well, ExpeditionPoint: {_eventVariants: [!TextEvent {_event: event.e}]}}"}},
        ""},
       {{{"portrait.x",
          "!Template\nUse: portrait.person\nCharacterView:\n  _parts:\n"

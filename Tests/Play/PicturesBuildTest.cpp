@@ -72,8 +72,8 @@ TEST(PicturesBuild, APictureThatNamesAMissingIdStopsTheBuildWithItsLine) {
     const Outcome outcome = MakeSprite(folder, name);
     EXPECT_EQ(outcome.isMade, reference.empty()) << use;
     if (!reference.empty()) {
-      EXPECT_THAT(outcome.output, testing::HasSubstr(Format("Assets/{}.svg:3: {} names no element of this picture",
-                                                            name, reference)));
+      EXPECT_THAT(outcome.output,
+                  testing::HasSubstr(Format("Assets/{}.svg:3: {} names no element of this picture", name, reference)));
     }
   }
 }

@@ -23,7 +23,7 @@ void CheckEventsPlayed(const Content& content, Slips& slips) {
   for (const Catalog::Source& source : content.sources) {
     if (!IsKind<ExpeditionEvent>(source.root) || named.contains(source.guid)) continue;
     slips.push_back(Format("{}:{}: no map point, event or location plays \"{}\", so the player never meets it",
-                              source.place, source.root.line, source.guid));
+                           source.place, source.root.line, source.guid));
   }
 }
 

@@ -31,10 +31,12 @@ int LineOfPart(const Node& root, EBodyPart part) {
 void CheckPortraitFaces(const Content& content, Slips& slips) {
   for (const Catalog::Source& source : content.sources) {
     const CharacterView* view = source.root.kind == "Template" ? ViewOf(source.guid) : nullptr;
-    for (const auto& [emotion, part, picture] : view ? view->MissingPictures() : std::vector<CharacterView::MissingPicture>{}) {
-      slips.push_back(Format("{}:{}: the {} has no picture \"{}\", which the emotion \"{}\" shows, so there the "
-                                "portrait keeps the one before",
-                                source.place, LineOfPart(source.root, part), EnumName(part), picture, emotion));
+    for (const auto& [emotion, part, picture] :
+         view ? view->MissingPictures() : std::vector<CharacterView::MissingPicture>{}) {
+      slips.push_back(
+          Format("{}:{}: the {} has no picture \"{}\", which the emotion \"{}\" shows, so there the "
+                 "portrait keeps the one before",
+                 source.place, LineOfPart(source.root, part), EnumName(part), picture, emotion));
     }
   }
 }

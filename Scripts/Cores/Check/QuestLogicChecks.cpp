@@ -25,10 +25,9 @@ struct TaskFile {
 /// What the whole data can ever do to stories, tasks and tags.
 struct QuestFacts {
   std::map<std::string, TaskFile> tasks;
-  std::set<std::string> stories;
   std::set<std::string> started;
   std::set<std::string> completed;
-  /// Tasks that a menu offers to pay for; the payment's own check says whether that ends them.
+  /// Tasks that a menu offers to pay for.
   std::set<std::string> offered;
   /// Stories that an action or a preset completes, and with them every task of theirs.
   std::set<std::string> completedStories;
@@ -94,7 +93,8 @@ void NoteNode(const Catalog::Source& source, const Node& node, QuestFacts& facts
   if (node.key == "_sceneTask") facts.completed.insert(node.text);
   if (IsKind<TaskAction>(node)) NoteTaskAction(node, facts);
   if (IsKind<ResourceQuestDialog>(node)) facts.offered.insert(TextOf(node, "_task"));
-  if (IsKind<StoryAction>(node) && ValueOf(node, "_action", StoryAction::Action::Begin) == StoryAction::Action::Complete) {
+  if (IsKind<StoryAction>(node) &&
+      ValueOf(node, "_action", StoryAction::Action::Begin) == StoryAction::Action::Complete) {
     facts.completedStories.insert(TextOf(node, "_story"));
   }
   if (node.kind.empty() && node.Find("_stage") && (node.Find("_task") || node.Find("_story"))) NotePreset(node, facts);
@@ -113,13 +113,13 @@ QuestFacts Gather(const Content& content) {
   for (const Catalog::Source& source : content.sources) {
     if (IsKind<StoryTask>(source.root)) {
       facts.tasks[source.guid] = {&source, TextOf(source.root, "_parent"),
-                                    ValueOf(source.root, "_type", StoryTask::Options::Base)};
+                                  ValueOf(source.root, "_type", StoryTask::Options::Base)};
     }
-    if (IsKind<Story>(source.root)) facts.stories.insert(source.guid);
     if (IsKind<ScriptableTag>(source.root)) facts.tagParents[source.guid] = TextOf(source.root, "_parent");
   }
   // A task's parent is known before the actions that close its siblings are read.
-  for (const Catalog::Source& source : content.sources) ForEachNode(source.root, [&](const Node& node) { NoteNode(source, node, facts); });
+  for (const Catalog::Source& source : content.sources)
+    ForEachNode(source.root, [&](const Node& node) { NoteNode(source, node, facts); });
   // Setting a tag sets its parents too.
   for (std::vector<std::string> open(facts.setTags.begin(), facts.setTags.end()); !open.empty();) {
     const std::string parent = facts.tagParents[open.back()];
@@ -136,7 +136,8 @@ void Add(Slips& slips, const Catalog::Source& source, int line, const std::strin
 /// A task that can begin but never end stays on the quest bar for good, and so does its story.
 void CheckTasksEnd(const QuestFacts& facts, Slips& slips) {
   for (const auto& [guid, task] : facts.tasks) {
-    if (!facts.started.contains(guid) || facts.CanComplete(guid) || facts.offered.contains(guid) ||
+    // A payment ends a resource task, and the checks of payments say where none can.
+    if (!facts.started.contains(guid) || facts.CanComplete(guid) || task.type == StoryTask::Options::ResourcesCost ||
         IsTrue(task.source->root, "_temporaryDisabled")) {
       continue;
     }
@@ -254,8 +255,8 @@ void CheckConditions(const Content& content, const QuestFacts& facts, Slips& sli
       }
       const bool asksStage = IsKind<IsTaskState>(node);
       const std::string task = asksStage ? TextOf(node, "_task") : TextOf(node, "_storyTask");
-      const bool completes = IsKind<TaskAction>(node) &&
-                             ValueOf(node, "_logic", TaskAction::Logic::Start) == TaskAction::Logic::Complete;
+      const bool completes =
+          IsKind<TaskAction>(node) && ValueOf(node, "_logic", TaskAction::Logic::Start) == TaskAction::Logic::Complete;
       if ((!asksStage && !completes) || !facts.tasks.contains(task) || facts.started.contains(task)) return;
       const StoryStage stage = ValueOf(node, "_stage", StoryStage::None);
       const bool isStage = ValueOf(node, "_logic", IsTaskState::Logic::IsStage) == IsTaskState::Logic::IsStage;

@@ -24,7 +24,8 @@ std::vector<CharacterView::MissingPicture> CharacterView::MissingPictures() cons
   for (const ParamsPack& emotion : _emotions) {
     for (const ParamValue& choice : emotion.DefaultParams) {
       const auto part = std::ranges::find(_parts, choice.Part, &BodyPart::Part);
-      if (part == _parts.end() || std::ranges::find(part->Packs, choice.Value, &BodyVariant::Name) != part->Packs.end()) {
+      if (part == _parts.end() ||
+          std::ranges::find(part->Packs, choice.Value, &BodyVariant::Name) != part->Packs.end()) {
         continue;
       }
       missing.push_back({emotion.Id, choice.Part, choice.Value});
