@@ -10,14 +10,6 @@
 namespace lk::ContentCheck {
 namespace {
 
-const DialogSettings* DialogOf(const std::string& guid) {
-  try {
-    return dynamic_cast<const DialogSettings*>(Catalog::Find(guid, TypeFilter::Of<DialogSettings>()));
-  } catch (const DataError&) {
-    return nullptr;  // Named by the catalog's own check.
-  }
-}
-
 /// An answer without a branch ends the dialog before its next one, and a menu takes its place.
 bool HasWayOut(const IBranch& branch) {
   return branch.NextLayer() || std::ranges::any_of(branch.Phrases(), [](const Phrase& phrase) {
@@ -35,7 +27,7 @@ bool HasWayOut(const DialogSettings& dialog) {
 /// The dialog that always follows, or null where a condition may stop it or the next scene is no dialog.
 std::string AlwaysNext(const DialogSettings& dialog) {
   const auto& next = dialog.NextDialog();
-  if (!next || !next->Conditions.empty() || !DialogOf(next->NextDialog.Guid())) return {};
+  if (!next || !next->Conditions.empty() || !AssetOf<DialogSettings>(next->NextDialog.Guid())) return {};
   return next->NextDialog.Guid();
 }
 
@@ -43,7 +35,7 @@ std::string AlwaysNext(const DialogSettings& dialog) {
 std::vector<std::string> CircleFrom(const std::string& guid) {
   std::vector<std::string> circle;
   for (std::string current = guid; !current.empty();) {
-    const DialogSettings* dialog = DialogOf(current);
+    const DialogSettings* dialog = AssetOf<DialogSettings>(current);
     if (!dialog || HasWayOut(*dialog) || std::ranges::find(circle, current) != circle.end()) return {};
     circle.push_back(current);
     current = AlwaysNext(*dialog);

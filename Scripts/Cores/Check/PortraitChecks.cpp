@@ -7,14 +7,6 @@
 namespace lk::ContentCheck {
 namespace {
 
-const CharacterView* ViewOf(const std::string& guid) {
-  try {
-    return dynamic_cast<const CharacterView*>(Catalog::Find(guid, TypeFilter::Of<CharacterView>()));
-  } catch (const DataError&) {
-    return nullptr;  // Named by the catalog's own check.
-  }
-}
-
 /// The line of the portrait's own list of pictures for a part, or of the portrait where it takes the part from the
 /// template that it uses.
 int LineOfPart(const Node& root, EBodyPart part) {
@@ -30,7 +22,7 @@ int LineOfPart(const Node& root, EBodyPart part) {
 
 void CheckPortraitFaces(const Content& content, Slips& slips) {
   for (const Catalog::Source& source : content.sources) {
-    const CharacterView* view = source.root.kind == "Template" ? ViewOf(source.guid) : nullptr;
+    const CharacterView* view = source.root.kind == "Template" ? AssetOf<CharacterView>(source.guid) : nullptr;
     for (const auto& [emotion, part, picture] :
          view ? view->MissingPictures() : std::vector<CharacterView::MissingPicture>{}) {
       slips.push_back(
