@@ -30,8 +30,8 @@ std::string CheckSaysSomething(const IBranch& branch, size_t index) {
   if (!phrase.Text().empty() || phrase.PhraseDuration() > 0 || (phrase.IsHaveAnswers() && !phrase.Answers().empty())) {
     return {};
   }
-  return "the phrase has no _text, so the player sees an empty box with no name until they click; give it a "
-         "_text, or a _phraseDuration for a silent pause";
+  return "the phrase has no _text, so the text box hides and the player has nothing to read, yet must click to go "
+         "on; give it a _text, or a _phraseDuration for a silent pause";
 }
 
 }  // namespace lk::PhraseChecks

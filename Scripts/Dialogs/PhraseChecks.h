@@ -13,7 +13,7 @@ namespace PhraseChecks {
 
 /// Every answer may be hidden by its conditions at once, and nothing follows the phrase: the dialog would end there.
 std::string CheckAnswersLeft(const DialogSettings& dialog, const IBranch& branch, size_t index);
-/// A phrase with neither a text nor answers shows an empty box until the player clicks.
+/// A phrase with neither a text nor answers hides the text box and still waits for a click.
 std::string CheckSaysSomething(const IBranch& branch, size_t index);
 
 }  // namespace PhraseChecks
