@@ -81,6 +81,17 @@ class Saving : public GameTest {
     EXPECT_GE(log.Take("No space left"), 1);
   }
 
+  /// The notice that a save cannot be read, which shows the technical text only when asked.
+  void CloseUnreadableNotice(std::string_view details) {
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("saves_unreadable"));
+    EXPECT_FALSE(Ui()->IsOpened<ErrorPanel>());
+    Click("MessagePanel/Confirm");
+    WaitForPanel<ErrorPanel>();
+    EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr(details));
+    Click("ErrorPanel/Close");
+  }
+
   /// The running game's record with one field replaced, as a hand-made file might have it.
   static std::shared_ptr<GameSave> Tampered(const std::string& field, Node value) {
     Node record = Serializer::ToNode(Numbered(0));
@@ -169,12 +180,12 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
 
 TEST_F(Saving, AnAutomaticSaveThatFailsIsToldOnceTheMapIsOpen) {
   OpenTheMapOnAFullDisk("english");
-  // Once is enough: the next failure is only logged, and shown as any error is.
+  // Once is enough: the next failure is only logged, and the developer's panel is not the player's business.
   Game()->AutoSave();
-  WaitForPanel<ErrorPanel>();
-  EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
-  Click("ErrorPanel/Close");
-  EXPECT_EQ(log.Take("No space left"), 1);
+  QuickSave();
+  Seconds(1);
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_EQ(log.Take("No space left"), 2);
 }
 
 TEST_F(Saving, AnAutomaticSaveThatFailsIsToldInThePlayersLanguage) { OpenTheMapOnAFullDisk("russian"); }
@@ -248,9 +259,10 @@ TEST_F(Saving, ASaveThatCannotBeReadShowsSoAndIsWrittenOverOnlyAfterAsking) {
     Press(Key::Escape);
     Click("GameMenuPanel/Save");
     WaitFor("Slot1/Damaged");
-    WaitForPanel<ErrorPanel>();
-    Click("ErrorPanel/Close");
+    // Told once a run, in the player's words, with the technical text behind Details.
+    if (language == std::string_view("english")) CloseUnreadableNotice("not a file of this game");
     Seconds(1);
+    EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
     EXPECT_THAT(Get<Label>("Slot1/Date").Text(), testing::Not(testing::IsEmpty()));
     Driver::Screenshot(Format("saves.damaged.{}", language));
     Click("Slot1");
@@ -272,8 +284,7 @@ TEST_F(Saving, SlotsThatCannotBeListedAreNotTakenForEmptyOnes) {
   Press(Key::Escape);
   Click("GameMenuPanel/Save");
   WaitFor("Slot3/Damaged");
-  WaitForPanel<ErrorPanel>();
-  Click("ErrorPanel/Close");
+  CloseUnreadableNotice("Too many levels of symbolic links");
   Seconds(1);
   Click("Slot3");
   WaitForPanel<MessagePanel>();
@@ -291,6 +302,9 @@ TEST_F(Saving, ContinueAndTheQuickLoadPassOverANewestSaveThatCannotBeReadAndSayS
     EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(Save()->SaveDate()));
     Driver::Screenshot(Format("saves.loaded_older.{}", language));
     Click("MessagePanel/Confirm");
+    WaitForPanel<ErrorPanel>();
+    EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr("not a file of this game"));
+    Click("ErrorPanel/Close");
     Settle();
   };
   QuickLoad();

@@ -1,6 +1,7 @@
 #include "Scripts/Cores/Messages/ErrorHandler.h"
 
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Paths.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
@@ -24,11 +25,16 @@ std::string_view AdviceKey(std::error_code reason) {
 }  // namespace
 
 void ErrorHandler::LogCallback(const LogEntry& entry) {
-  if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) _unshown = entry;
+  if (entry.level != LogLevel::Error && entry.level != LogLevel::Exception) return;
+  // The system refusing the player's files is no fault of the game: the file layer tells them in their words.
+  const bool isRefusedData = entry.message.starts_with("FileError: ") &&
+                             entry.message.find("'" + Paths::PersistentData().string()) != std::string::npos;
+  if (!isRefusedData) _unshown = entry;
 }
 
 void ErrorHandler::OnLateFrame(float /*delta*/) {
   TellTrouble();
+  TellNotice();
   if (!_unshown) return;
   const LogEntry entry = *_unshown;
   const bool isShown = Log::Guarded(this, [&] {
@@ -47,19 +53,38 @@ void ErrorHandler::TellTrouble() {
   if (!untold) return;
   // The notice tells this failure, and offers its details.
   if (_unshown && _unshown->message.find(untold->Details) != std::string::npos) _unshown.reset();
-  const Ref<UIRoot> ui = OriginParts().GetPart<UIRoot>();
-  if (OriginParts().GetPart<FadePanel>()->IsOpened() || ui->IsOpened<MessagePanel>()) return;
+  if (!IsCalm()) return;
   const SaveUtility::StorageTrouble trouble = *SaveUtility::TakeUntoldTrouble();
+  OpenNotice(trouble.IsOnlyPicture ? "storage_picture" : "storage_trouble",
+             {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))}, trouble.Details);
+}
+
+bool ErrorHandler::IsCalm() const {
+  return !OriginParts().GetPart<FadePanel>()->IsOpened() && !OriginParts().GetPart<UIRoot>()->IsOpened<MessagePanel>();
+}
+
+void ErrorHandler::TellNotice() {
+  if (!IsCalm()) return;
+  const std::optional<SaveUtility::Notice> notice = SaveUtility::TakeUntoldNotice();
+  if (!notice) return;
+  std::vector<std::string> arguments;
+  for (const auto& [text, isTextKey] : notice->Arguments) {
+    arguments.push_back(isTextKey ? LocShortcuts::GetLoc(Origin(), text) : text);
+  }
+  OpenNotice(notice->MessageKey, std::move(arguments), notice->Details);
+}
+
+void ErrorHandler::OpenNotice(std::string messageKey, std::vector<std::string> arguments, std::string details) {
   const Ref<ErrorHandler> self = this;
-  ui->Open<MessagePanel>(
-      {.MessageKey = trouble.IsOnlyPicture ? "storage_picture" : "storage_trouble",
-       .Arguments = {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))},
-       .OnSuccess =
-           [self, details = trouble.Details] {
-             if (self) self->OriginParts().GetPart<UIRoot>()->Open<ErrorPanel>({.Error = details});
-           },
-       .SuccessTextKey = "error_details",
-       .CloseTextKey = "ui_close"});
+  Callback<void()> showDetails = [self, details] {
+    if (self) self->OriginParts().GetPart<UIRoot>()->Open<ErrorPanel>({.Error = details});
+  };
+  OriginParts().GetPart<UIRoot>()->Open<MessagePanel>(
+      {.MessageKey = std::move(messageKey),
+       .Arguments = std::move(arguments),
+       .OnSuccess = details.empty() ? Callback<void()>() : std::move(showDetails),
+       .SuccessTextKey = details.empty() ? "ui_close" : "error_details",
+       .CloseTextKey = details.empty() ? "" : "ui_close"});
 }
 
 }  // namespace lk
