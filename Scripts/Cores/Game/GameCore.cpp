@@ -13,6 +13,7 @@
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Updatable/UpdateCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
@@ -88,7 +89,7 @@ Task<> GameCore::StartFoundSession(std::shared_ptr<GameSave> save, std::string p
   co_await StartSession(save);
   // A start that was refused, or overtaken by another, has nothing to explain.
   if (passedOver.empty() || _save != save) co_return;
-  SaveUtility::Tell({.MessageKey = "saves_loaded_older",
+  DataFolder::Tell({.MessageKey = "saves_loaded_older",
                      .Arguments = {{.Text = save->SaveDate()}},
                      .Details = std::move(passedOver),
                      .IsOnce = false});
@@ -98,7 +99,7 @@ void GameCore::StartNewest(std::shared_ptr<GameSave> save, std::string passedOve
   if (save) return StartFoundSession(std::move(save), std::move(passedOver)).Forget();
   // Saves that are all damaged are no reason to do nothing in silence.
   if (!passedOver.empty()) {
-    SaveUtility::Tell({.MessageKey = "saves_none_readable", .Details = std::move(passedOver), .IsOnce = false});
+    DataFolder::Tell({.MessageKey = "saves_none_readable", .Details = std::move(passedOver), .IsOnce = false});
   }
 }
 

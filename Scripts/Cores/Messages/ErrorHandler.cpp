@@ -4,7 +4,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
-#include "Scripts/Cores/Save/SaveUtility.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
@@ -22,14 +22,26 @@ std::string_view AdviceKey(std::error_code reason) {
   return isRefused ? "storage_rights" : "storage_other";
 }
 
+std::string_view MessageKey(DataFolder::TroubleKind kind) {
+  switch (kind) {
+    case DataFolder::TroubleKind::NotOwned:
+      return "storage_not_owned";
+    case DataFolder::TroubleKind::Lost:
+      return "storage_trouble";
+    case DataFolder::TroubleKind::Picture:
+      return "storage_picture";
+  }
+  return "storage_trouble";
+}
+
 }  // namespace
 
 void ErrorHandler::LogCallback(const LogEntry& entry) {
-  if (entry.level != LogLevel::Error && entry.level != LogLevel::Exception) return;
-  // The system refusing the player's files is no fault of the game: the file layer tells them in their words.
+  const bool isFault = entry.level == LogLevel::Error || entry.level == LogLevel::Exception;
+  // The system refusing the player's files is no fault of the game: the data folder tells them in their words.
   const bool isRefusedData = entry.message.starts_with("FileError: ") &&
                              entry.message.find("'" + Paths::PersistentData().string()) != std::string::npos;
-  if (!isRefusedData) _unshown = entry;
+  if (isFault && !isRefusedData && !DataFolder::IsRefusal(entry.message)) _unshown = entry;
 }
 
 void ErrorHandler::OnLateFrame(float /*delta*/) {
@@ -49,13 +61,13 @@ void ErrorHandler::OnLateFrame(float /*delta*/) {
 // A failure that costs progress is told in the player's words, with the technical details one click away. A fade or a
 // swap would close the notice unread, and a question would hide it, so it waits for a calm moment.
 void ErrorHandler::TellTrouble() {
-  const SaveUtility::StorageTrouble* untold = SaveUtility::UntoldTrouble();
+  const DataFolder::StorageTrouble* untold = DataFolder::UntoldTrouble();
   if (!untold) return;
   // The notice tells this failure, and offers its details.
   if (_unshown && _unshown->message.find(untold->Details) != std::string::npos) _unshown.reset();
   if (!IsCalm()) return;
-  const SaveUtility::StorageTrouble trouble = *SaveUtility::TakeUntoldTrouble();
-  OpenNotice(trouble.IsOnlyPicture ? "storage_picture" : "storage_trouble",
+  const DataFolder::StorageTrouble trouble = *DataFolder::TakeUntoldTrouble();
+  OpenNotice(std::string(MessageKey(trouble.Kind)),
              {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))}, trouble.Details);
 }
 
@@ -65,7 +77,7 @@ bool ErrorHandler::IsCalm() const {
 
 void ErrorHandler::TellNotice() {
   if (!IsCalm()) return;
-  const std::optional<SaveUtility::Notice> notice = SaveUtility::TakeUntoldNotice();
+  const std::optional<DataFolder::Notice> notice = DataFolder::TakeUntoldNotice();
   if (!notice) return;
   std::vector<std::string> arguments;
   for (const auto& [text, isTextKey] : notice->Arguments) {

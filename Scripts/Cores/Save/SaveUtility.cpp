@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -14,6 +13,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/SystemInfo.h"
 #include "Scripts/Cores/Cameras/CaptureScreenPart.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/GameSave.h"
 
 namespace lk::SaveUtility {
@@ -94,9 +94,9 @@ void DropLeftRing(SaveType type) {
     Log::Warning(Format("{}: {}", left.string(), error.what()));
   }
   if (!isDamaged) return Files::Remove(left);
-  const Path aside = SetAside(left);
+  const Path aside = DataFolder::SetAside(left);
   Log::Warning(Format("{} could not be read, and leaves the ring set aside as {}", left.string(), aside.string()));
-  Tell({.MessageKey = "saves_set_aside", .Arguments = {{.Text = aside.parent_path().string()}}});
+  DataFolder::Tell({.MessageKey = "saves_set_aside", .Arguments = {{.Text = aside.parent_path().string()}}});
 }
 
 /// Puts the save at the head of the ring, where the oldest waits one place past the end.
@@ -201,35 +201,6 @@ constexpr size_t kLargestThumbnailArea = size_t{3072} * 1728;
 
 }  // namespace
 
-bool OwnDataFolder() {
-  // One lock for the whole run, which outlives the application root when the first scene is loaded again.
-  static std::map<Path, Files::FileLock> locks;
-  const Path folder = Paths::PersistentData();
-  if (locks.contains(folder)) return true;
-  try {
-    Files::CreateFolder(folder);
-    Files::FileLock lock = Files::Lock(folder / "lanternkeep.lock");
-    if (!lock) return false;
-    locks.emplace(folder, std::move(lock));
-  } catch (const FileError& error) {
-    Log::Warning(error.what());
-  }
-  return true;
-}
-
-void RemoveLeftovers() {
-  try {
-    for (const SaveType type : {SaveType::GameSave, SaveType::Quick, SaveType::Auto}) {
-      Files::Remove(GetSaveFolder(type) += ".new");
-    }
-    for (const Path& file : Files::ListFilesRecursively(Paths::PersistentData())) {
-      if (file.extension() == ".tmp") Files::Remove(file);
-    }
-  } catch (const FileError& error) {
-    Log::Warning(error.what());  // They do no harm where they are, and the next start tries again.
-  }
-}
-
 Path GetSaveFolder(SaveType type) {
   switch (type) {
     case SaveType::GameSave:
@@ -260,7 +231,7 @@ void SaveGame(const GameSave& save, SaveType saveType, int index, int page) {
   try {
     WriteRecord(save, slot);
   } catch (const FileError& error) {
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
   CaptureThumbnail(slot);
@@ -270,7 +241,7 @@ void SpecialSave(const GameSave& save, SaveType type) {
   try {
     ShiftInto(save, type);
   } catch (const FileError& error) {
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
   CaptureThumbnail(RingSlot(type, 0));
@@ -297,7 +268,7 @@ std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath) {
   } catch (const std::runtime_error& error) {  // FileError or DataError: the player picked a file that is no save.
     const std::string details = Format("{}: {}", filePath.string(), error.what());
     Log::Warning(details);
-    Tell({.MessageKey = "saves_file_unreadable", .Details = details, .IsOnce = false});
+    DataFolder::Tell({.MessageKey = "saves_file_unreadable", .Details = details, .IsOnce = false});
     return nullptr;
   }
 }

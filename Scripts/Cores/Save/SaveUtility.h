@@ -13,6 +13,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/MyException.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 
 namespace lk {
 
@@ -45,57 +46,6 @@ using Path = std::filesystem::path;
 
 /// The size of the quick ring and of the auto ring.
 inline constexpr int kMaxSlots = 10;
-
-/// A failure that costs the player progress: a write that did not happen, or a file that could not be read and so
-/// is not written this run.
-struct StorageTrouble {
-  std::filesystem::path Folder;
-  std::error_code Reason;
-  std::string Details;
-  /// The save is made, and only its thumbnail is missing.
-  bool IsOnlyPicture = false;
-};
-
-/// Keeps the first failure of each kind in the run until it has been shown to the player; later ones are only logged.
-/// A save that is lost goes before a missing picture.
-void ReportTrouble(const FileError& error, bool isOnlyPicture = false);
-/// The failure waiting to be shown, or null.
-const StorageTrouble* UntoldTrouble();
-/// Marks it as shown; another of its kind is not kept again this run.
-std::optional<StorageTrouble> TakeUntoldTrouble();
-
-/// Something the player is told in their own words at a calm moment, with the technical text behind Details.
-struct Notice {
-  struct Argument {
-    std::string Text;
-    /// The text is a key of the text tables, shown in the player's language.
-    bool IsTextKey = false;
-    bool operator==(const Argument&) const = default;
-  };
-  std::string MessageKey;
-  std::vector<Argument> Arguments;
-  std::string Details;
-  /// Not told again this run once it has been told, or while it waits.
-  bool IsOnce = true;
-  bool WasTold = false;
-};
-void Tell(Notice notice);
-/// The oldest notice waiting, which counts as told from now on.
-std::optional<Notice> TakeUntoldNotice();
-
-/// Moves a damaged file or folder of the data folder into its "Damaged" folder, under the same relative path and a
-/// number if that is taken. It is the player's data, so nothing the game finds damaged is ever deleted. Gives the new
-/// path; throws when the move fails, and then the file is where it was.
-Path SetAside(const Path& path);
-
-/// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
-/// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
-/// counts as this copy's, and the failure is logged.
-bool OwnDataFolder();
-
-/// Removes what writes cut short by a kill or a power cut leave behind: temporary files, and new ring slots that never
-/// went in, which would otherwise travel along with the ring. Only the copy that owns the folder may do so.
-void RemoveLeftovers();
 
 Path GetSaveFolder(SaveType type);
 Path GenerateDirectoryPath(SaveType type, int index, int page);
@@ -217,7 +167,7 @@ bool ReadBeforeWrite(const Path& path, DataFormat format, const Callback<void(T)
   std::optional<T> stored = TryLoadCustomDataFile<T>(path, format, &failure);
   if (!stored) {
     LogKeptUnread(path);
-    if (failure) ReportTrouble(*failure);
+    if (failure) DataFolder::ReportTrouble(*failure);
     return false;
   }
   merge(std::move(*stored));

@@ -1,20 +1,11 @@
-#include <algorithm>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 
 namespace lk::SaveUtility {
 namespace {
-
-std::optional<StorageTrouble> untold;
-bool wasLossTold = false;
-bool wasPictureTold = false;
-/// Told and untold, so that what is told once a run is not told again.
-std::vector<Notice> notices;
-
-bool& WasTold(bool isOnlyPicture) { return isOnlyPicture ? wasPictureTold : wasLossTold; }
 
 /// What the player knows the file as.
 std::string WhatIsKeptIn(const Path& path) {
@@ -48,7 +39,7 @@ bool TakeInPreviousGeneration(const Path& path, const std::string& damage, const
   Log::Warning(Format("{}: {}", path.string(), damage));
   Path aside;
   try {
-    aside = SetAside(path);
+    aside = DataFolder::SetAside(path);
   } catch (const FileError& error) {
     Log::Warning(error.what());
     if (failure) *failure = error;
@@ -67,7 +58,7 @@ bool TakeInPreviousGeneration(const Path& path, const std::string& damage, const
   }
   Log::Warning(Format("{} is set aside as {}, {}", path.string(), aside.string(),
                       isRestored ? "and its previous generation is taken in" : "and no earlier generation is kept"));
-  Tell({.MessageKey = isRestored ? "data_damaged_restored" : "data_damaged_lost",
+  DataFolder::Tell({.MessageKey = isRestored ? "data_damaged_restored" : "data_damaged_lost",
         .Arguments = {{.Text = WhatIsKeptIn(path), .IsTextKey = true}, {.Text = aside.string()}},
         .Details = Format("{}: {}", path.string(), damage)});
   return true;
@@ -75,56 +66,11 @@ bool TakeInPreviousGeneration(const Path& path, const std::string& damage, const
 
 }  // namespace
 
-Path SetAside(const Path& path) {
-  const Path data = Paths::PersistentData();
-  const Path relative = std::filesystem::relative(path, data);
-  const Path folder = data / "Damaged" / relative.parent_path();
-  Files::CreateFolder(folder);
-  Path aside = folder / relative.filename();
-  for (int number = 2; Files::IsFile(aside) || Files::IsFolder(aside); ++number) {
-    aside = folder / Format("{} ({}){}", relative.stem().string(), number, relative.extension().string());
-  }
-  Files::Move(path, aside);
-  return aside;
-}
-
-void Tell(Notice notice) {
-  const auto same = [&](const Notice& other) {
-    return other.MessageKey == notice.MessageKey && other.Arguments == notice.Arguments;
-  };
-  if (notice.IsOnce && std::ranges::any_of(notices, same)) return;
-  notices.push_back(std::move(notice));
-}
-
-std::optional<Notice> TakeUntoldNotice() {
-  const auto untoldNotice = std::ranges::find(notices, false, &Notice::WasTold);
-  if (untoldNotice == notices.end()) return std::nullopt;
-  untoldNotice->WasTold = true;
-  return *untoldNotice;
-}
-
 void TellUnreadableSave(std::string details) {
   Log::Warning(details);
-  Tell({.MessageKey = "saves_unreadable", .Details = std::move(details)});
+  DataFolder::Tell({.MessageKey = "saves_unreadable", .Details = std::move(details)});
 }
 
-void ReportTrouble(const FileError& error, bool isOnlyPicture) {
-  if (WasTold(isOnlyPicture) || (untold && (isOnlyPicture || !untold->IsOnlyPicture))) return;
-  // The player looks after the data folder as a whole; the details name the file.
-  const Path data = Paths::PersistentData();
-  const bool isData = std::ranges::mismatch(data, error.Path()).in1 == data.end();
-  untold = StorageTrouble{.Folder = isData ? data : error.Path().parent_path(),
-                          .Reason = error.Reason(),
-                          .Details = error.what(),
-                          .IsOnlyPicture = isOnlyPicture};
-}
-
-const StorageTrouble* UntoldTrouble() { return untold ? &*untold : nullptr; }
-
-std::optional<StorageTrouble> TakeUntoldTrouble() {
-  if (untold) WasTold(untold->IsOnlyPicture) = true;
-  return std::exchange(untold, std::nullopt);
-}
 
 Bytes Encode(const Node& record, DataFormat format) {
   if (format == DataFormat::Binary) return WriteBinary(record);
@@ -141,8 +87,9 @@ void WriteDataFile(ByteView data, const Path& path, DataFormat format) {
   try {
     Files::WriteAtomic(path, AsText(data));
   } catch (const FileError& error) {
+    // A full disk, a folder without rights or one that this copy does not own: the player hears of it in their words.
     Log::Warning(error.what());
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
 }

@@ -10,6 +10,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Settings/GlobalCacheCore.h"
 #include "Tests/Support/ServicesTest.h"
@@ -129,11 +130,11 @@ TEST_F(GlobalFilesTest, ADamagedFileIsSetAsideAndTheGameGoesOnFromItsPreviousGen
 
   // The player hears of each once, and the file that went back is whole on the disk again.
   std::vector<std::string> told;
-  while (const auto notice = SaveUtility::TakeUntoldNotice()) told.push_back(notice->MessageKey);
+  while (const auto notice = DataFolder::TakeUntoldNotice()) told.push_back(notice->MessageKey);
   EXPECT_THAT(told, testing::UnorderedElementsAre("data_damaged_restored", "data_damaged_lost", "data_damaged_lost"));
   Start();
   EXPECT_TRUE(Loaded<MemoryCore>()->IsCharacterOpen("odile"));
-  EXPECT_FALSE(SaveUtility::TakeUntoldNotice());
+  EXPECT_FALSE(DataFolder::TakeUntoldNotice());
   EXPECT_FALSE(Files::IsFile(aside / "memory (2).bin"));
 }
 
@@ -171,7 +172,7 @@ TEST_F(GlobalFilesTest, ASettingOfTheWrongTypeCostsThatSettingAlone) {
   EXPECT_EQ(Settings().Localization(), "russian");
   EXPECT_EQ(log.Take("The field '_fontSize' keeps its default"), 1);
   EXPECT_EQ(StoredSettings().MusicVolume(), 10);
-  EXPECT_FALSE(SaveUtility::TakeUntoldNotice());
+  EXPECT_FALSE(DataFolder::TakeUntoldNotice());
 }
 
 TEST_F(GlobalFilesTest, AFullDiskStopsNeitherTheStartNorLosesTheSettings) {
