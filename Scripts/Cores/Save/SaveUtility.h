@@ -96,24 +96,24 @@ Bytes Serialize(const T& record, DataFormat format = DataFormat::Binary) {
 
 /// The JSON form is the one that people edit, so a field that does not read costs that field alone, with a warning.
 template <class T>
-T ReadEachField(const Node& record) {
+void ReadEachFieldOver(const Node& record, T& value) {
   if (record.type != Node::Type::Map) throw DataError("the file holds no record");
-  T value{};
   for (const Node& field : record.items) {
     try {
       Serializer::ReadOver(Node{.type = Node::Type::Map, .items = {field}}, Reader::Form::Json, value);
     } catch (const DataError& error) {
-      Log::Warning(Format("The field '{}' keeps its default: {}", field.key, error.what()));
+      Log::Warning(Format("The field '{}' keeps its value: {}", field.key, error.what()));
     }
   }
-  return value;
 }
 
 /// Throws DataError on damaged data.
 template <class T>
 T Deserialize(ByteView data, DataFormat format = DataFormat::Binary) {
-  if (format == DataFormat::Json) return ReadEachField<T>(Decode(data, format));
-  return Serializer::FromNode<T>(Decode(data, format), Reader::Form::Binary);
+  if (format == DataFormat::Binary) return Serializer::FromNode<T>(Decode(data, format), Reader::Form::Binary);
+  T value{};
+  ReadEachFieldOver(Decode(data, format), value);
+  return value;
 }
 
 /// No data gives a new record.

@@ -170,7 +170,7 @@ TEST_F(GlobalFilesTest, ASettingOfTheWrongTypeCostsThatSettingAlone) {
   EXPECT_EQ(Settings().SfxVolume(), 20);
   EXPECT_EQ(Settings().FontSize(), 34);
   EXPECT_EQ(Settings().Localization(), "russian");
-  EXPECT_EQ(log.Take("The field '_fontSize' keeps its default"), 1);
+  EXPECT_EQ(log.Take("The field '_fontSize' keeps its value"), 1);
   EXPECT_EQ(StoredSettings().MusicVolume(), 10);
   EXPECT_FALSE(DataFolder::TakeUntoldNotice());
 }
