@@ -15,6 +15,11 @@ class Window {
 
   static constexpr int kUsualRefreshRate = 60;
 
+  /// The size to open a window of the wanted size at on a display whose usable area (the screen less its panels) is
+  /// `usable`: the wanted size where it fits, else the largest of the same shape that fits with the system's frame
+  /// around it, but never under the smallest size the window takes.
+  static Vec2Int OpeningSize(Vec2Int wanted, Vec2Int usable);
+
   /// Throws when the display cannot be opened. An offscreen window needs none.
   Window(const std::string& title, int width, int height, Mode mode);
   ~Window();
