@@ -392,6 +392,24 @@ TEST_F(TextLayoutTest, ShowsTheScriptsOfADesktopAndMarksOnALetterOfOurFont) {
   EXPECT_EQ(conjunct.Glyphs().size(), 1U);
 }
 
+TEST_F(TextLayoutTest, ALetterShowsNoMoreThanItsFirstTwelveCodePointsAndTheTextGoesOnAfterIt) {
+  // In our font and in the system's, which places the marks of the Hebrew letter.
+  for (const auto& [base, mark] : {std::pair{U'a', U'\u0301'}, std::pair{U'\u05D0', U'\u05B4'}}) {
+    std::vector<size_t> shownOfTheLetter;
+    for (const size_t marks : {11, 40}) {
+      const std::u32string text = base + std::u32string(marks, mark) + U"b";
+      ShapedText shaped;
+      shaped.Shape(Utf8::Encode(text), {});
+      const int after = static_cast<int>(marks) + 1;
+      EXPECT_EQ(std::ranges::count(shaped.Glyphs(), after, &ShapedGlyph::Character), 1) << marks;
+      shownOfTheLetter.push_back(shaped.Glyphs().size() - 1);
+      Set(Utf8::Encode(text));
+      EXPECT_EQ(layout.Characters().size(), text.size());
+    }
+    EXPECT_EQ(shownOfTheLetter[1], shownOfTheLetter[0]) << "the letter shows only its first eleven marks";
+  }
+}
+
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
   const std::vector<std::string_view> pieces{
       "<",       ">",      "</",       "<b>",    "</b>",       "<s>",    "<link=a>", "<color=#1", "\n",   " ",
