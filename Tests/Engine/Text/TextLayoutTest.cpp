@@ -7,6 +7,7 @@
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Text/FallbackFonts.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/ShapedText.h"
 #include "Engine/Text/TextDirections.h"
@@ -352,6 +353,15 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
     }
   }
   EXPECT_GT(yellow, 100);
+}
+
+TEST_F(TextLayoutTest, AsksTheSystemToSortItsFacesOnceHoweverManyCharactersItLacks) {
+  std::u32string text = U"日本 سلام \U0001F600 ";
+  for (char32_t each = U'\U00100000'; each < U'\U00100000' + 500; ++each) text += each;
+  const int before = FallbackFonts::Sorts();
+  Set(Utf8::Encode(text));
+  EXPECT_EQ(layout.Characters().size(), text.size());
+  EXPECT_LE(FallbackFonts::Sorts() - before, 2);
 }
 
 TEST_F(TextLayoutTest, DrawsAnEmojiSequenceWholeFromTheColourFont) {
