@@ -1,6 +1,11 @@
 #include "Engine/Text/FallbackFonts.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
 #include <unicode/uchar.h>
 
 #include <array>
@@ -147,8 +152,19 @@ class Registry {
   }
 
   static FcConfig* Config() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    static FcConfig* const config = LoadConfig();
     return config;
+  }
+
+  /// The system's configuration loses two blocks while it reads its files, once. A leak check in the tests leaves out
+  /// this call alone, so that it still names every pattern or set of ours that is never freed.
+  static FcConfig* LoadConfig() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+    const __lsan::ScopedDisabler notChecked;
+#endif
+#endif
+    return FcInitLoadConfigAndFonts();
   }
 
   /// Without colour, then with it.
