@@ -202,11 +202,13 @@ TEST_F(ExpeditionEventsTest, ConditionsDecideOnAnswersAndOnAPointsEventWhenTheyA
   WaitForPanel<EventsPanel>();
   EXPECT_FALSE(CanClick(Loc("event_gate_start_3")));
   Answer("event_gate_start_1");
+  Answer("event_walk_on");
 
   Invoke("!TagAction {_tag: tag.cache_opened}");
   PlayEvent("event.gate");
   Answer("event_gate_start_3");
   Click("Take");
+  Answer("event_walk_on");
   Enter("Hollow");
   WaitFor(Loc("event_pedlar"));
 }
