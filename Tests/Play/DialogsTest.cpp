@@ -260,6 +260,7 @@ TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
 
   for (const char* task : {"path", "lens", "light"}) finish(task);
   EXPECT_FALSE(isListed("story_light"));
+  EXPECT_FALSE(IsShown("ExpandQuests")) << "with nothing to list, the bar's button stands alone";
 }
 
 TEST_F(DialogPlay, MiraAnswersOnceTheLensIsHomeAndRemembersTheAdvice) {
