@@ -2,7 +2,8 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Forms.h"
-#include "Scripts/Cores/Data/ContentCheck.h"
+#include "Scripts/Cores/Check/Content.h"
+#include "Scripts/Cores/Check/ContentCheck.h"
 #include "Scripts/Cores/Localization/LocalizationPack.h"
 #include "Tests/Play/GameTest.h"
 
@@ -20,10 +21,13 @@ void MountShippedDataOnly() {
   Catalog::Mount(Paths::ReadOnlyData());
 }
 
-TEST_F(Content, TheShippedDataHasNoSlip) {
-  MountShippedDataOnly();
-  EXPECT_THAT(ContentCheck::Run(Paths::ReadOnlyData()), IsEmpty());
+/// Every check over the files of a test's folder, laid over the shipped data so that they may use it.
+ContentCheck::Slips CheckFolder(const std::filesystem::path& assets) {
+  Catalog::Mount(assets);
+  return ContentCheck::RunChecks(ContentCheck::Content::Load(assets));
 }
+
+TEST_F(Content, TheShippedDataHasNoSlip) { EXPECT_THAT(ContentCheck::Run(Paths::ReadOnlyData()), IsEmpty()); }
 
 // Each file holds one slip that a writer makes, and the check gives exactly one line for it.
 TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
@@ -133,7 +137,7 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
 TEST_F(Content, EachSlipInATextGivesOneLineWithItsPlace) {
   folder.Write("Assets/Localization/english/ui.csv",
                "fine;He said \"hello\" to [hero_name]\nquote;\"Come in, she said.\nword;Hello, [hero name]!\n");
-  EXPECT_THAT(ContentCheck::CheckTexts(folder.Path() / "Assets", {"[hero_name]", "[lamp_name]"}),
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
               testing::ElementsAre("Assets/Localization/english/ui.csv:2: quote: a '\"' is never closed, and the "
                                    "player would see it",
                                    testing::AllOf(testing::StartsWith("Assets/Localization/english/ui.csv:3: word: "
@@ -153,15 +157,31 @@ TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
   folder.Write("Assets/location.x.yaml",
                "!Scene\nChildren:\n  - {Name: A, Transition: {_guid: door}}\n  - {Name: B, Transition: {_guid: door}}");
   folder.Write("Assets/task.named.yaml", "!StoryTask\n_taskDescription: hello_thre");
-  EXPECT_THAT(
-      ContentCheck::CheckSources(folder.Path() / "Assets"),
-      testing::UnorderedElementsAre(
-          testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog offers this task"),
-          testing::StartsWith("Assets/story.x.yaml:6: _completeReq: nothing starts \"task.never\""),
-          testing::StartsWith("Assets/location.x.yaml:4: _guid: \"door\" is taken by another object of this "
-                              "location, at line 3"),
-          "Assets/task.named.yaml:2: _taskDescription: no text 'hello_thre' in Localization/english/; did you mean "
-          "'hello_there'?"));
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
+              testing::UnorderedElementsAre(
+                  testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog offers this task"),
+                  testing::StartsWith("Assets/story.x.yaml:6: _completeReq: nothing starts \"task.never\""),
+                  testing::StartsWith("Assets/location.x.yaml:4: _guid: \"door\" is taken by another object of this "
+                                      "location, at line 3"),
+                  "Assets/task.named.yaml:2: _taskDescription: no text 'hello_thre' in "
+                  "Localization/english/stories.csv; did you mean "
+                  "'hello_there'?"));
+}
+
+// A backup copy in another folder, or a picture and a file of one name, would keep the game from starting: both files
+// are named, and the check goes on to the other slips.
+TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
+  folder.Write("Assets/Story/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  folder.Write("Assets/Backup/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  folder.Write("Assets/task.unpaid.yaml", "!StoryTask\n_type: ResourcesCost");
+  folder.Write("Assets/story.x.yaml", "!Story\n_completeReq: [task.unpaid]");
+  EXPECT_THAT(ContentCheck::Run(folder.Path() / "Assets"),
+              testing::ElementsAre(testing::StartsWith("Assets/Backup/dialog.x.yaml:1: the GUID 'dialog.x' is also "
+                                                       "that of Assets/Story/dialog.x.yaml"),
+                                   testing::StartsWith("Assets/Story/dialog.x.yaml:1: the GUID 'dialog.x' is also that "
+                                                       "of Assets/Backup/dialog.x.yaml"),
+                                   testing::StartsWith("Assets/story.x.yaml:2: _completeReq: nothing starts"),
+                                   testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog")));
 }
 
 // A long answer is shrunk and then cut; a long line of a dialog pages, so it is never named.
@@ -175,8 +195,7 @@ TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
   folder.Write("Assets/Localization/english/dialogs.csv", "long_line;Well?\nlong_answer;Glass!\nshort_answer;No\n");
   folder.Write("Assets/Localization/russian/dialogs.csv",
                Format("long_line;{0} {0}\nlong_answer;{0}\nshort_answer;Нет\n", longRussian));
-  Catalog::Mount(folder.Path() / "Assets");
-  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
               testing::ElementsAre("Assets/dialog.x.yaml:6: long_answer: the russian text does not fit its answer and "
                                    "would end in \"…\"; shorten it in Localization/russian/dialogs.csv"));
 }
@@ -199,8 +218,7 @@ TEST_F(Content, AButtonOrLabelThatWouldBeCutIsNamedWithItsLanguageAndPack) {
                Format("menu_go;Go\nmenu_back;Back\nmenu_note;{0} {0} {0}\n", "A note that wraps over many lines."));
   folder.Write("Assets/Localization/russian/ui.csv",
                Format("menu_go;Вперёд\nmenu_back;{0}\nmenu_note;{0} {0}\n", longRussian));
-  Catalog::Mount(folder.Path() / "Assets");
-  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
               testing::ElementsAre("Assets/panel.x.yaml:9: menu_back: the russian text does not fit its label and "
                                    "would end in \"…\"; shorten it in Localization/russian/ui.csv"));
 }

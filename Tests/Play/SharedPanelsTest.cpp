@@ -117,8 +117,9 @@ TEST_F(SharedPanels, ALongLetterIsPaged) {
 TEST_F(SharedPanels, TextEntryRefusesABlankTextAndTrimsTheRest) {
   Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
   Click("InputTextPanel/Apply");
-  // Spaces of any width, a zero-width space, a Hangul filler, a byte order mark: nothing to see.
-  for (const char* blank : {" \u00A0\u3000", "\u200B", "\u3164", "\uFEFF\u2068\u200D"}) {
+  // Spaces of any width, a zero-width space, Hangul fillers, a byte order mark, blank braille: nothing to see.
+  for (const char* blank :
+       {" \u00A0\u3000", "\u200B", "\u3164", "\uFEFF\u2068\u200D", "\u2800", "\u200B\u3164\uFEFF\u2800\u115F"}) {
     Type(blank);
     Click("InputTextPanel/Apply");
     EXPECT_EQ(trail, "") << blank;
@@ -139,7 +140,7 @@ TEST_F(SharedPanels, TextEntryCountsCodePointsAsWellAsCharacters) {
   // Marks typed one by one join the last character, which stops growing at a length that any box can hold.
   Get<InputField>("InputTextPanel/Field").SetText("a");
   for (int count = 0; count < 14; ++count) Type("\u0301");
-  std::string marked = "a";
+  std::string marked = "\u00E1";
   for (size_t count = 1; count < InputField::kLongestCharacter; ++count) marked += "\u0301";
   EXPECT_EQ(Get<InputField>("InputTextPanel/Field").Text(), marked);
   Get<InputField>("InputTextPanel/Field").SetText({});

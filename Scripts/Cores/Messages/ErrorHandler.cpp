@@ -3,7 +3,7 @@
 #include "Engine/Platform/Application.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
-#include "Scripts/Cores/Save/SaveUtility.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
@@ -21,10 +21,23 @@ std::string_view AdviceKey(std::error_code reason) {
   return isRefused ? "storage_rights" : "storage_other";
 }
 
+std::string_view MessageKey(DataFolder::TroubleKind kind) {
+  switch (kind) {
+    case DataFolder::TroubleKind::NotOwned:
+      return "storage_not_owned";
+    case DataFolder::TroubleKind::Lost:
+      return "storage_trouble";
+    case DataFolder::TroubleKind::Picture:
+      return "storage_picture";
+  }
+  return "storage_trouble";
+}
+
 }  // namespace
 
 void ErrorHandler::LogCallback(const LogEntry& entry) {
-  if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) _unshown = entry;
+  const bool isFault = entry.level == LogLevel::Error || entry.level == LogLevel::Exception;
+  if (isFault && !DataFolder::IsRefusal(entry.message)) _unshown = entry;
 }
 
 void ErrorHandler::OnLateFrame(float /*delta*/) {
@@ -43,16 +56,16 @@ void ErrorHandler::OnLateFrame(float /*delta*/) {
 // A failure that costs progress is told in the player's words, with the technical details one click away. A fade or a
 // swap would close the notice unread, and a question would hide it, so it waits for a calm moment.
 void ErrorHandler::TellTrouble() {
-  const SaveUtility::StorageTrouble* untold = SaveUtility::UntoldTrouble();
+  const DataFolder::StorageTrouble* untold = DataFolder::UntoldTrouble();
   if (!untold) return;
   // The notice tells this failure, and offers its details.
   if (_unshown && _unshown->message.find(untold->Details) != std::string::npos) _unshown.reset();
   const Ref<UIRoot> ui = OriginParts().GetPart<UIRoot>();
   if (OriginParts().GetPart<FadePanel>()->IsOpened() || ui->IsOpened<MessagePanel>()) return;
-  const SaveUtility::StorageTrouble trouble = *SaveUtility::TakeUntoldTrouble();
+  const DataFolder::StorageTrouble trouble = *DataFolder::TakeUntoldTrouble();
   const Ref<ErrorHandler> self = this;
   ui->Open<MessagePanel>(
-      {.MessageKey = trouble.IsOnlyPicture ? "storage_picture" : "storage_trouble",
+      {.MessageKey = std::string(MessageKey(trouble.Kind)),
        .Arguments = {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))},
        .OnSuccess =
            [self, details = trouble.Details] {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <map>
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
@@ -94,35 +93,6 @@ constexpr size_t kLargestThumbnailArea = size_t{3072} * 1728;
 
 }  // namespace
 
-bool OwnDataFolder() {
-  // One lock for the whole run, which outlives the application root when the first scene is loaded again.
-  static std::map<Path, Files::FileLock> locks;
-  const Path folder = Paths::PersistentData();
-  if (locks.contains(folder)) return true;
-  try {
-    Files::CreateFolder(folder);
-    Files::FileLock lock = Files::Lock(folder / "lanternkeep.lock");
-    if (!lock) return false;
-    locks.emplace(folder, std::move(lock));
-  } catch (const FileError& error) {
-    Log::Warning(error.what());
-  }
-  return true;
-}
-
-void RemoveLeftovers() {
-  try {
-    for (const SaveType type : {SaveType::GameSave, SaveType::Quick, SaveType::Auto}) {
-      Files::Remove(GetSaveFolder(type) += ".new");
-    }
-    for (const Path& file : Files::ListFilesRecursively(Paths::PersistentData())) {
-      if (file.extension() == ".tmp") Files::Remove(file);
-    }
-  } catch (const FileError& error) {
-    Log::Warning(error.what());  // They do no harm where they are, and the next start tries again.
-  }
-}
-
 Path GetSaveFolder(SaveType type) {
   switch (type) {
     case SaveType::GameSave:
@@ -153,7 +123,7 @@ void SaveGame(const GameSave& save, SaveType saveType, int index, int page) {
   try {
     WriteRecord(save, slot);
   } catch (const FileError& error) {
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
   CaptureThumbnail(slot);
@@ -163,7 +133,7 @@ void SpecialSave(const GameSave& save, SaveType type) {
   try {
     ShiftInto(save, type);
   } catch (const FileError& error) {
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
   CaptureThumbnail(RingSlot(type, 0));

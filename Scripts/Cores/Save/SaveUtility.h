@@ -12,6 +12,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/MyException.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 
 namespace lk {
 
@@ -44,33 +45,6 @@ using Path = std::filesystem::path;
 
 /// The size of the quick ring and of the auto ring.
 inline constexpr int kMaxSlots = 10;
-
-/// A failure that costs the player progress: a write that did not happen, or a file that could not be read and so
-/// is not written this run.
-struct StorageTrouble {
-  std::filesystem::path Folder;
-  std::error_code Reason;
-  std::string Details;
-  /// The save is made, and only its thumbnail is missing.
-  bool IsOnlyPicture = false;
-};
-
-/// Keeps the first failure of each kind in the run until it has been shown to the player; later ones are only logged.
-/// A save that is lost goes before a missing picture.
-void ReportTrouble(const FileError& error, bool isOnlyPicture = false);
-/// The failure waiting to be shown, or null.
-const StorageTrouble* UntoldTrouble();
-/// Marks it as shown; another of its kind is not kept again this run.
-std::optional<StorageTrouble> TakeUntoldTrouble();
-
-/// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
-/// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
-/// counts as this copy's, and the failure is logged.
-bool OwnDataFolder();
-
-/// Removes what writes cut short by a kill or a power cut leave behind: temporary files, and new ring slots that never
-/// went in, which would otherwise travel along with the ring. Only the copy that owns the folder may do so.
-void RemoveLeftovers();
 
 Path GetSaveFolder(SaveType type);
 Path GenerateDirectoryPath(SaveType type, int index, int page);
@@ -170,7 +144,7 @@ bool ReadBeforeFirstWrite(bool& isUnread, const Path& path, DataFormat format, c
   std::optional<T> stored = TryLoadCustomDataFile<T>(path, format, &failure);
   if (!stored) {
     LogKeptUnread(path);
-    if (failure) ReportTrouble(*failure);
+    if (failure) DataFolder::ReportTrouble(*failure);
     return false;
   }
   isUnread = false;

@@ -1,38 +1,8 @@
-#include <algorithm>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
-#include "Engine/Platform/Paths.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 
 namespace lk::SaveUtility {
-namespace {
-
-std::optional<StorageTrouble> untold;
-bool wasLossTold = false;
-bool wasPictureTold = false;
-
-bool& WasTold(bool isOnlyPicture) { return isOnlyPicture ? wasPictureTold : wasLossTold; }
-
-}  // namespace
-
-void ReportTrouble(const FileError& error, bool isOnlyPicture) {
-  if (WasTold(isOnlyPicture) || (untold && (isOnlyPicture || !untold->IsOnlyPicture))) return;
-  // The player looks after the data folder as a whole; the details name the file.
-  const Path data = Paths::PersistentData();
-  const bool isData = std::ranges::mismatch(data, error.Path()).in1 == data.end();
-  untold = StorageTrouble{.Folder = isData ? data : error.Path().parent_path(),
-                          .Reason = error.Reason(),
-                          .Details = error.what(),
-                          .IsOnlyPicture = isOnlyPicture};
-}
-
-const StorageTrouble* UntoldTrouble() { return untold ? &*untold : nullptr; }
-
-std::optional<StorageTrouble> TakeUntoldTrouble() {
-  if (untold) WasTold(untold->IsOnlyPicture) = true;
-  return std::exchange(untold, std::nullopt);
-}
 
 Bytes Encode(const Node& record, DataFormat format) {
   if (format == DataFormat::Binary) return WriteBinary(record);
@@ -48,8 +18,12 @@ void WriteDataFile(ByteView data, const Path& path) {
   try {
     Files::WriteAtomic(path, AsText(data));
   } catch (const FileError& error) {
-    Log::Error(error.what());
-    ReportTrouble(error);
+    if (error.Reason() == Files::NotHeld()) {
+      Log::Warning(error.what());  // The player hears once that this copy keeps nothing.
+    } else {
+      Log::Error(error.what());
+    }
+    DataFolder::ReportTrouble(error);
     throw;
   }
 }

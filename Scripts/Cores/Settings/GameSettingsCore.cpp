@@ -32,8 +32,6 @@ void GameSettingsCore::ReadWithoutWriting() {
   } catch (const std::exception& error) {
     Log::Warning(error.what());
   }
-  // Anything that would write it must read it again first, and so does not, as the other copy owns the folder.
-  _isUnread = true;
 }
 
 void GameSettingsCore::ApplyGameSettings(std::shared_ptr<GameSettings> settings) {

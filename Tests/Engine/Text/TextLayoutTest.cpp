@@ -55,7 +55,9 @@ TEST_F(TextLayoutTest, KnownTagsVanishAndOthersShowAsText) {
     Set(text);
     EXPECT_EQ(layout.PlainText(), shown);
   }
-  Set("<b>a", {}, {.RichText = false});
+  TextStyle plain;
+  plain.RichText = false;
+  Set("<b>a", {}, plain);
   EXPECT_EQ(layout.PlainText(), "<b>a");
 }
 
@@ -155,14 +157,17 @@ TEST_F(TextLayoutTest, PagesKeepTheirOpenTagsAndNeverStartBlank) {
 
 TEST_F(TextLayoutTest, ASetAfterAnyChangeOfStyleIsTheSetThatTheNewStyleGivesAtOnce) {
   const std::string_view text = "<b>Маяк</b> горит, <i>the lamp</i> is lit ok\nall night";
-  const TextStyle styles[] = {{.FontSize = 20},
-                              {.FontSize = 20, .LineSpacing = 1.5F},
-                              {.FontSize = 44, .Align = TextAlign::Right},
-                              {.FontSize = 44, .Wrap = false},
-                              {.Font = Typeface::Title, .FontSize = 44},
-                              {.Font = Typeface::Title, .FontSize = 30, .Bold = true},
-                              {.FontSize = 30, .Italic = true, .RichText = false},
-                              {.FontSize = 30}};
+  TextStyle styles[] = {{.FontSize = 20},
+                        {.FontSize = 20, .LineSpacing = 1.5F},
+                        {.FontSize = 44, .Align = TextAlign::Right},
+                        {.FontSize = 44, .Wrap = false},
+                        {.FontSize = 44},
+                        {.FontSize = 30},
+                        {.FontSize = 30},
+                        {.FontSize = 30}};
+  styles[4].Font = styles[5].Font = Typeface::Title;
+  styles[5].Bold = styles[6].Italic = true;
+  styles[6].RichText = false;
   const Rect box({}, {300, 200});
   Set(text, box.Size());
   for (const TextStyle& style : styles) {
@@ -306,7 +311,7 @@ TEST_F(TextLayoutTest, AnOrderWithoutUsableLevelsIsTheOrderAsTyped) {
   const std::pair<std::u32string_view, std::vector<uint8_t>> cases[] = {
       {U"ab ", {}}, {U"ab", {1}}, {U"ab", {200, 200}}, {U"", {}}};
   for (const auto& [line, levels] : cases) {
-    TextDirections::Reorder(line, levels, order);
+    TextDirections::Reorder(line, levels, 0, order);
     std::vector<int> typed(line.size());
     std::iota(typed.begin(), typed.end(), 0);
     EXPECT_EQ(order, typed) << levels.size();
@@ -397,8 +402,9 @@ TEST_F(TextLayoutTest, NoTextBreaksIt) {
   for (int round = 0; round < 1500; ++round) {
     std::string text;
     for (int count = random.Next(0, 14); count > 0; --count) text += pieces[random.Next(0, std::ssize(pieces))];
-    Set(text, {random.NextFloat(-10, 200), random.NextFloat(-10, 100)},
-        {.Font = static_cast<Typeface>(round % 2), .Paged = true});
+    TextStyle style{.Paged = true};
+    style.Font = static_cast<Typeface>(round % 2);
+    Set(text, {random.NextFloat(-10, 200), random.NextFloat(-10, 100)}, style);
     ASSERT_EQ(layout.Characters().size(), Utf8::Length(layout.PlainText()));
     for (int page = 0; page < layout.PageCount(); ++page) {
       list.Begin({}, {{}, {200, 200}});
