@@ -1,8 +1,15 @@
 #include "Engine/Text/FallbackFonts.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,9 +31,9 @@ struct DestroyPattern {
 struct DestroyFontSet {
   void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
 };
-struct DestroyCharSet {
-  void operator()(FcCharSet* characters) const { FcCharSetDestroy(characters); }
-};
+
+/// How many times the system's faces were sorted.
+int sorts = 0;
 
 bool WantsColor(char32_t codePoint) {
   return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_EMOJI_PRESENTATION) != 0;
@@ -35,79 +42,119 @@ bool WantsColor(char32_t codePoint) {
 /// Where a face is found: its file and its place in a collection.
 using FaceFile = std::pair<std::string, int>;
 
+using FontSetHandle = std::unique_ptr<FcFontSet, DestroyFontSet>;
+
+struct Face {
+  /// Owned by the set that the face was sorted into.
+  const FcCharSet* characters;
+  FaceFile file;
+  bool isColor;
+};
+
+/// The places of faces in their SortedFaces, in the same order.
+using Faces = std::vector<uint16_t>;
+
+/// The system's faces in its order, and for each page of 256 code points the faces that have any of them.
+struct SortedFaces {
+  FontSetHandle set;
+  std::vector<Face> faces;
+  std::unordered_map<uint32_t, Faces> byPage;
+};
+
+uint32_t PageOf(char32_t codePoint) { return static_cast<uint32_t>(codePoint) >> 8; }
+
 /// What a face was asked for besides a code point.
 struct Wish {
   bool color = false;
   bool bold = false;
   bool italic = false;
 
-  /// One bit of eight.
-  uint8_t Bit() const { return static_cast<uint8_t>(1U << ((color ? 4 : 0) | (bold ? 2 : 0) | (italic ? 1 : 0))); }
+  /// One of eight.
+  size_t Index() const { return (color ? 4U : 0U) | (bold ? 2U : 0U) | (italic ? 1U : 0U); }
 };
 
 class Registry {
  public:
   /// With `color` a colour face comes first, and any other that has the code point after it.
   Font* For(char32_t codePoint, Wish wish) {
-    const uint32_t key = static_cast<uint32_t>(codePoint) << 8 | wish.Bit();
+    const uint32_t key = static_cast<uint32_t>(codePoint) << 3 | static_cast<uint32_t>(wish.Index());
     if (const auto found = _byCodePoint.find(key); found != _byCodePoint.end()) return found->second;
     Font* font = AmongFound(codePoint, wish);
     if (!font) font = Search(codePoint, wish);
     _byCodePoint.emplace(key, font);
-    if (font) _wishes[font] |= wish.Bit();
+    if (font && std::ranges::find(_found[wish.Index()], font) == _found[wish.Index()].end()) {
+      _found[wish.Index()].push_back(font);
+    }
     return font;
   }
 
  private:
-  /// A face that was found for the same wish saves asking the system, which is slow, for each letter of a script.
+  /// A face that was found for the same wish saves a search for each letter of a script.
   Font* AmongFound(char32_t codePoint, Wish wish) const {
-    for (const std::shared_ptr<Font>& font : _open) {
-      const auto wishes = _wishes.find(font.get());
-      if (wishes != _wishes.end() && (wishes->second & wish.Bit()) != 0 && font->IsColor() == wish.color &&
-          font->Has(codePoint)) {
-        return font.get();
-      }
+    for (Font* font : _found[wish.Index()]) {
+      if (font->IsColor() == wish.color && font->Has(codePoint)) return font;
     }
     return nullptr;
   }
 
   Font* Search(char32_t codePoint, Wish wish) {
     const bool color = wish.color;
+    const SortedFaces* sorted = Sorted(wish);
+    if (!sorted) return nullptr;
+    const auto page = sorted->byPage.find(PageOf(codePoint));
+    if (page == sorted->byPage.end()) return nullptr;
+    // The first that has it and is in colour when it should be, or else the first that has it at all.
+    const Face* best = nullptr;
+    for (const uint16_t index : page->second) {
+      const Face& face = sorted->faces[index];
+      if (!FcCharSetHasChar(face.characters, codePoint)) continue;
+      if (face.isColor == color) return Open(face.file);
+      if (!best) best = &face;
+    }
+    return best ? Open(best->file) : nullptr;
+  }
+
+  /// The system's faces in the order that it prefers them, sorted once for each wish for colour, weight and slant. Among
+  /// the faces that have a code point the order is the one that a sort for that code point alone gives, and which of
+  /// them has it is a look at the characters of the few faces with any of its page, where a sort takes half a
+  /// millisecond.
+  const SortedFaces* Sorted(Wish wish) {
+    std::optional<SortedFaces>& sorted = _sorted[wish.Index()];
+    if (sorted) return &*sorted;
     FcConfig* config = Config();
     if (!config) return nullptr;
     const std::unique_ptr<FcPattern, DestroyPattern> pattern(FcPatternCreate());
-    const std::unique_ptr<FcCharSet, DestroyCharSet> characters(FcCharSetCreate());
-    FcCharSetAddChar(characters.get(), codePoint);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters.get());
-    FcPatternAddBool(pattern.get(), FC_COLOR, color ? FcTrue : FcFalse);
+    FcPatternAddBool(pattern.get(), FC_COLOR, wish.color ? FcTrue : FcFalse);
     if (wish.bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     if (wish.italic) FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ITALIC);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const std::unique_ptr<FcFontSet, DestroyFontSet> fonts(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
-    if (!fonts) return nullptr;
-
-    // The first that has it and is in colour when it should be, or else the first that has it at all.
-    std::optional<FaceFile> best;
-    for (int index = 0; index < fonts->nfont; ++index) {
+    ++sorts;
+    sorted.emplace(SortedFaces{FontSetHandle(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result)), {}, {}});
+    const FcFontSet* fonts = sorted->set.get();
+    for (int index = 0; fonts && index < fonts->nfont && index <= UINT16_MAX; ++index) {
       FcPattern* each = fonts->fonts[index];
-      FcCharSet* has = nullptr;
+      FcCharSet* characters = nullptr;
       FcChar8* file = nullptr;
       int face = 0;
       FcBool isColor = FcFalse;
-      if (FcPatternGetCharSet(each, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codePoint) ||
+      if (FcPatternGetCharSet(each, FC_CHARSET, 0, &characters) != FcResultMatch ||
           FcPatternGetString(each, FC_FILE, 0, &file) != FcResultMatch) {
         continue;
       }
       FcPatternGetInteger(each, FC_INDEX, 0, &face);
       FcPatternGetBool(each, FC_COLOR, 0, &isColor);
-      const FaceFile found{reinterpret_cast<const char*>(file), face};
-      if ((isColor != FcFalse) == color) return Open(found);
-      if (!best) best = found;
+      const auto at = static_cast<uint16_t>(sorted->faces.size());
+      sorted->faces.push_back({characters, {reinterpret_cast<const char*>(file), face}, isColor != FcFalse});
+      std::array<FcChar32, FC_CHARSET_MAP_SIZE> map{};
+      FcChar32 next = 0;
+      for (FcChar32 first = FcCharSetFirstPage(characters, map.data(), &next); first != FC_CHARSET_DONE;
+           first = FcCharSetNextPage(characters, map.data(), &next)) {
+        sorted->byPage[PageOf(first)].push_back(at);
+      }
     }
-    return best ? Open(*best) : nullptr;
+    return &*sorted;
   }
 
   Font* Open(const FaceFile& file) {
@@ -123,15 +170,27 @@ class Registry {
   }
 
   static FcConfig* Config() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    static FcConfig* const config = LoadConfig();
     return config;
   }
 
-  /// By the code point and whether colour was asked for.
+  /// The system's configuration loses two blocks while it reads its files, once. A leak check in the tests leaves out
+  /// this call alone, so that it still names every pattern or set of ours that is never freed.
+  static FcConfig* LoadConfig() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+    const __lsan::ScopedDisabler notChecked;
+#endif
+#endif
+    return FcInitLoadConfigAndFonts();
+  }
+
+  /// By Wish::Index.
+  std::array<std::optional<SortedFaces>, 8> _sorted;
+  std::array<std::vector<Font*>, 8> _found;
+  /// By the code point and the wish.
   std::unordered_map<uint32_t, Font*> _byCodePoint;
   std::map<FaceFile, Font*> _byFile;
-  /// For each face, the wishes that it was found for, as bits.
-  std::unordered_map<const Font*, uint8_t> _wishes;
   std::vector<std::shared_ptr<Font>> _open;
 };
 
@@ -145,6 +204,8 @@ Registry& Shared() {
 Font* FallbackFonts::For(char32_t codePoint, bool bold, bool italic) {
   return Shared().For(codePoint, {.color = WantsColor(codePoint), .bold = bold, .italic = italic});
 }
+
+int FallbackFonts::Sorts() { return sorts; }
 
 Font* FallbackFonts::ColorFor(char32_t codePoint) {
   Font* font = Shared().For(codePoint, {.color = true});
