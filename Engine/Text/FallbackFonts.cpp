@@ -114,10 +114,10 @@ class Registry {
     return best ? Open(best->file) : nullptr;
   }
 
-  /// The system's faces in the order that it prefers them, sorted once for each wish for colour, weight and slant. Among
-  /// the faces that have a code point the order is the one that a sort for that code point alone gives, and which of
-  /// them has it is a look at the characters of the few faces with any of its page, where a sort takes half a
-  /// millisecond.
+  /// The system's faces in the order that it prefers them, sorted once for each wish for colour, weight and slant.
+  /// Among the faces that have a code point the order is the one that a sort for that code point alone gives, and
+  /// which of them has it is a look at the characters of the few faces with any of its page, where a sort takes half
+  /// a millisecond.
   const SortedFaces* Sorted(Wish wish) {
     std::optional<SortedFaces>& sorted = _sorted[wish.Index()];
     if (sorted) return &*sorted;
