@@ -42,6 +42,7 @@ class InputField final : public Selectable {
 
   /// In code points from the start; always between two clusters.
   std::size_t Caret() const { return _caret; }
+  /// In code points.
   std::size_t Length() const { return _clusters.back(); }
 
   void OnPointerDown(const PointerEvent& event) override;
