@@ -1,6 +1,7 @@
 #include "Scripts/Cores/Messages/ErrorHandler.h"
 
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Paths.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Save/DataFolder.h"
@@ -37,11 +38,15 @@ std::string_view MessageKey(DataFolder::TroubleKind kind) {
 
 void ErrorHandler::LogCallback(const LogEntry& entry) {
   const bool isFault = entry.level == LogLevel::Error || entry.level == LogLevel::Exception;
-  if (isFault && !DataFolder::IsRefusal(entry.message)) _unshown = entry;
+  // The system refusing the player's files is no fault of the game: the data folder tells them in their words.
+  const bool isRefusedData = entry.message.starts_with("FileError: ") &&
+                             entry.message.find("'" + Paths::PersistentData().string()) != std::string::npos;
+  if (isFault && !isRefusedData && !DataFolder::IsRefusal(entry.message)) _unshown = entry;
 }
 
 void ErrorHandler::OnLateFrame(float /*delta*/) {
   TellTrouble();
+  TellNotice();
   if (!_unshown) return;
   const LogEntry entry = *_unshown;
   const bool isShown = Log::Guarded(this, [&] {
@@ -60,19 +65,38 @@ void ErrorHandler::TellTrouble() {
   if (!untold) return;
   // The notice tells this failure, and offers its details.
   if (_unshown && _unshown->message.find(untold->Details) != std::string::npos) _unshown.reset();
-  const Ref<UIRoot> ui = OriginParts().GetPart<UIRoot>();
-  if (OriginParts().GetPart<FadePanel>()->IsOpened() || ui->IsOpened<MessagePanel>()) return;
+  if (!IsCalm()) return;
   const DataFolder::StorageTrouble trouble = *DataFolder::TakeUntoldTrouble();
+  OpenNotice(std::string(MessageKey(trouble.Kind)),
+             {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))}, trouble.Details);
+}
+
+bool ErrorHandler::IsCalm() const {
+  return !OriginParts().GetPart<FadePanel>()->IsOpened() && !OriginParts().GetPart<UIRoot>()->IsOpened<MessagePanel>();
+}
+
+void ErrorHandler::TellNotice() {
+  if (!IsCalm()) return;
+  const std::optional<DataFolder::Notice> notice = DataFolder::TakeUntoldNotice();
+  if (!notice) return;
+  std::vector<std::string> arguments;
+  for (const auto& [text, isTextKey] : notice->Arguments) {
+    arguments.push_back(isTextKey ? LocShortcuts::GetLoc(Origin(), text) : text);
+  }
+  OpenNotice(notice->MessageKey, std::move(arguments), notice->Details);
+}
+
+void ErrorHandler::OpenNotice(std::string messageKey, std::vector<std::string> arguments, std::string details) {
   const Ref<ErrorHandler> self = this;
-  ui->Open<MessagePanel>(
-      {.MessageKey = std::string(MessageKey(trouble.Kind)),
-       .Arguments = {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))},
-       .OnSuccess =
-           [self, details = trouble.Details] {
-             if (self) self->OriginParts().GetPart<UIRoot>()->Open<ErrorPanel>({.Error = details});
-           },
-       .SuccessTextKey = "error_details",
-       .CloseTextKey = "ui_close"});
+  Callback<void()> showDetails = [self, details] {
+    if (self) self->OriginParts().GetPart<UIRoot>()->Open<ErrorPanel>({.Error = details});
+  };
+  OriginParts().GetPart<UIRoot>()->Open<MessagePanel>(
+      {.MessageKey = std::move(messageKey),
+       .Arguments = std::move(arguments),
+       .OnSuccess = details.empty() ? Callback<void()>() : std::move(showDetails),
+       .SuccessTextKey = details.empty() ? "ui_close" : "error_details",
+       .CloseTextKey = details.empty() ? "" : "ui_close"});
 }
 
 }  // namespace lk

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -17,6 +18,8 @@ using Path = std::filesystem::path;
 std::optional<Owner> owner;
 std::optional<StorageTrouble> untold;
 std::array<bool, 3> wasKept{};
+/// Told and untold, so that what is told once a run is not told again.
+std::vector<Notice> notices;
 
 bool& WasKept(TroubleKind kind) { return wasKept.at(static_cast<size_t>(kind)); }
 
@@ -102,6 +105,34 @@ void ReportTrouble(const FileError& error, TroubleKind kind) {
 const StorageTrouble* UntoldTrouble() { return untold ? &*untold : nullptr; }
 
 std::optional<StorageTrouble> TakeUntoldTrouble() { return std::exchange(untold, std::nullopt); }
+
+void Tell(Notice notice) {
+  const auto same = [&](const Notice& other) {
+    return other.MessageKey == notice.MessageKey && other.Arguments == notice.Arguments;
+  };
+  if (notice.IsOnce && std::ranges::any_of(notices, same)) return;
+  notices.push_back(std::move(notice));
+}
+
+std::optional<Notice> TakeUntoldNotice() {
+  const auto untoldNotice = std::ranges::find(notices, false, &Notice::WasTold);
+  if (untoldNotice == notices.end()) return std::nullopt;
+  untoldNotice->WasTold = true;
+  return *untoldNotice;
+}
+
+Path SetAside(const Path& path) {
+  const Path data = Paths::PersistentData();
+  const Path relative = std::filesystem::relative(path, data);
+  const Path folder = data / "Damaged" / relative.parent_path();
+  Files::CreateFolder(folder);
+  Path aside = folder / relative.filename();
+  for (int number = 2; Files::IsFile(aside) || Files::IsFolder(aside); ++number) {
+    aside = folder / Format("{} ({}){}", relative.stem().string(), number, relative.extension().string());
+  }
+  Files::Move(path, aside);
+  return aside;
+}
 
 bool IsRefusal(std::string_view logLine) { return logLine.find(Files::NotHeld().message()) != std::string_view::npos; }
 

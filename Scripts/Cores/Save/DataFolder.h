@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Engine/Platform/Files.h"
 
@@ -55,6 +56,30 @@ void ReportTrouble(const FileError& error, TroubleKind kind = TroubleKind::Lost)
 const StorageTrouble* UntoldTrouble();
 /// Marks it as shown; another of its kind is not kept again this run.
 std::optional<StorageTrouble> TakeUntoldTrouble();
+/// Something the player is told in their own words at a calm moment, with the technical text behind Details.
+struct Notice {
+  struct Argument {
+    std::string Text;
+    /// The text is a key of the text tables, shown in the player's language.
+    bool IsTextKey = false;
+    bool operator==(const Argument&) const = default;
+  };
+  std::string MessageKey;
+  std::vector<Argument> Arguments;
+  std::string Details;
+  /// Not told again this run once it has been told, or while it waits.
+  bool IsOnce = true;
+  bool WasTold = false;
+};
+void Tell(Notice notice);
+/// The oldest notice waiting, which counts as told from now on.
+std::optional<Notice> TakeUntoldNotice();
+
+/// Moves a damaged file or folder of the data folder into its "Damaged" folder, under the same relative path, with a
+/// number if that is taken. It is the player's data, so nothing the game finds damaged is ever deleted. Gives the new
+/// path; throws when the move fails, and then it is where it was.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
 /// Whether a log line tells of a write refused because this copy does not own the folder. The player hears of it
 /// once, in their words.
 bool IsRefusal(std::string_view logLine);

@@ -28,7 +28,7 @@ Task<> GameSettingsCore::Load(CancellationToken /*token*/) {
 
 void GameSettingsCore::ReadWithoutWriting() {
   try {
-    if (Files::IsFile(SavePath())) Serializer::FromJsonOver(Files::Read(SavePath()), *_data);
+    if (Files::IsFile(SavePath())) SaveUtility::ReadEachFieldOver(ParseJson(Files::Read(SavePath())), *_data);
   } catch (const std::exception& error) {
     Log::Warning(error.what());
   }
