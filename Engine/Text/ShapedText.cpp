@@ -99,7 +99,7 @@ void ShapedText::Shape(std::string_view source, const ShapingStyle& style) {
     if (!font) continue;
     ShapingRun& run =
         _runs.emplace_back(ShapingRun{.Begin = begin, .End = end, .RightToLeft = rightToLeft, .Script = script});
-    font->Shape(_text.CodePoints(), run, _glyphs);
+    font->Shape(_text.CodePoints(), _boundaries, run, _glyphs);
   }
 
   _advances.assign(_text.Size(), 0);
@@ -147,12 +147,20 @@ void ShapedText::VisualOrder(int begin, int end, std::vector<int>& order) const 
                                               : std::span<const uint8_t>();
   TextDirections::Reorder(_text.CodePoints().substr(begin, end - begin), levels, _paragraphLevel, order);
   for (int& each : order) each += begin;
-  const auto clusterOf = [this](int character) {
-    while (character > 0 && (_boundaries[character] & TextBoundaries::kClusterStart) == 0) --character;
-    return character;
-  };
+  // Each character's cluster, found in one pass, since a cluster can be thousands of marks long. The line may begin
+  // inside one.
+  static std::vector<int> clusters;
+  clusters.resize(end - begin);
+  int start = begin;
+  while (start > 0 && start < end && (_boundaries[start] & TextBoundaries::kClusterStart) == 0) --start;
+  for (int character = begin; character < end; ++character) {
+    if ((_boundaries[character] & TextBoundaries::kClusterStart) != 0) start = character;
+    clusters[character - begin] = start;
+  }
+  const auto clusterOf = [&](int character) { return clusters[character - begin]; };
   for (auto first = order.begin(); first != order.end();) {
-    const auto last = std::find_if(first, order.end(), [&](int each) { return clusterOf(each) != clusterOf(*first); });
+    const int cluster = clusterOf(*first);
+    const auto last = std::find_if(first, order.end(), [&](int each) { return clusterOf(each) != cluster; });
     std::sort(first, last);
     first = last;
   }

@@ -19,6 +19,10 @@ enum Flags : uint8_t {
   kLineEnd = 4,
 };
 
+/// The most code points of one cluster that are kept and shown. No language writes a letter with more than a few marks,
+/// and the shaper's time for a longer cluster, which only a damaged or hostile text has, grows with its square.
+inline constexpr std::size_t kLongestCluster = 12;
+
 /// One set of flags for each code point. Reuses the memory of `flags`.
 void Find(std::u32string_view text, std::vector<uint8_t>& flags);
 

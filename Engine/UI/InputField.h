@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Text/TextBoundaries.h"
 #include "Engine/UI/Selectable.h"
 
 namespace lk {
@@ -32,7 +33,7 @@ class InputField final : public Selectable {
   /// when nothing in the text can be seen.
   static std::string Trimmed(std::string_view text);
   /// The longest emoji sequences, a kiss or a family in skin tones, take 10 or 11.
-  static constexpr std::size_t kLongestCharacter = 12;
+  static constexpr std::size_t kLongestCharacter = TextBoundaries::kLongestCluster;
 
   bool IsFocused() const { return _isFocused; }
   /// Selects the field and gives it the focus.

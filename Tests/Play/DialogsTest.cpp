@@ -218,6 +218,20 @@ TEST_F(DialogPlay, MenusNestForgetSingleTalksAndChargeForQuests) {
   EXPECT_EQ(stories->GetStoryStage("story.night_light"), StoryStage::Success);
 }
 
+TEST_F(DialogPlay, BramTakesTheTimberAtTheFirstTalkWhenItIsInHand) {
+  StartFrom("preset.sandbox");
+  const auto stories = Game()->GetPart<StoryCore>();
+  for (const char* task : {"task.arrive", "task.meet_mira"}) {
+    stories->StartTask(Asset<StoryTask>(task));
+    stories->CompleteTask(Asset<StoryTask>(task));
+  }
+  TalkTo("bram");
+  Choose("meet_bram_2");
+  Choose("ask_timber");
+  ReadUntil([&] { return stories->GetTaskStage(Asset<StoryTask>("task.timber")) == StoryStage::Success; });
+  EXPECT_EQ(Held("resource.timber"), 50 - 12);
+}
+
 TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
   StartFrom("preset.new_game");
   const auto stories = Game()->GetPart<StoryCore>();
@@ -246,6 +260,7 @@ TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
 
   for (const char* task : {"path", "lens", "light"}) finish(task);
   EXPECT_FALSE(isListed("story_light"));
+  EXPECT_FALSE(IsShown("ExpandQuests")) << "with nothing to list, the bar's button stands alone";
 }
 
 TEST_F(DialogPlay, MiraAnswersOnceTheLensIsHomeAndRemembersTheAdvice) {

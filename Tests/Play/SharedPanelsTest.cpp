@@ -1,12 +1,14 @@
 #include <set>
 
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Graphics/ParticleEmitter.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Fx/FlyTextCore.h"
 #include "Scripts/Cores/Fx/FlyTextItem.h"
@@ -202,6 +204,16 @@ TEST_F(SharedPanels, ATooltipFollowsThePointer) {
   WaitFor(Loc("hud_menu"));
   Hover("Resources");
   WaitUntilGone(Loc("hud_menu"));
+}
+
+// The box of a button in the row stands above its neighbours, and the journal's mark must not hide under it.
+TEST_F(SharedPanels, ATooltipOverTheButtonsLeavesTheJournalsMarkInSight) {
+  const Rect mark = UIRect::Of(*Find("OpenJournal/News")).WorldBounds();
+  for (const char* button : {"Build", "OpenJournal", "Sleep", "Map", "Menu"}) {
+    Hover(Format("Buttons/{}", button));
+    Seconds(0.6F);
+    EXPECT_FALSE(UIRect::Of(*Find("Tooltip/Box")).WorldBounds().Overlaps(mark)) << button;
+  }
 }
 
 TEST_F(SharedPanels, NoticesComeThreeAtATimeAndGoByClickOrByTime) {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Text/FallbackFonts.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/ShapedText.h"
 #include "Engine/Text/TextDirections.h"
@@ -354,6 +355,15 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
   EXPECT_GT(yellow, 100);
 }
 
+TEST_F(TextLayoutTest, AsksTheSystemToSortItsFacesOnceHoweverManyCharactersItLacks) {
+  std::u32string text = U"日本 سلام \U0001F600 ";
+  for (char32_t each = U'\U00100000'; each < U'\U00100000' + 500; ++each) text += each;
+  const int before = FallbackFonts::Sorts();
+  Set(Utf8::Encode(text));
+  EXPECT_EQ(layout.Characters().size(), text.size());
+  EXPECT_LE(FallbackFonts::Sorts() - before, 2);
+}
+
 TEST_F(TextLayoutTest, DrawsAnEmojiSequenceWholeFromTheColourFont) {
   struct Case {
     std::string_view text;
@@ -390,6 +400,24 @@ TEST_F(TextLayoutTest, ShowsTheScriptsOfADesktopAndMarksOnALetterOfOurFont) {
   ShapedText conjunct;
   conjunct.Shape("क्ष", {});
   EXPECT_EQ(conjunct.Glyphs().size(), 1U);
+}
+
+TEST_F(TextLayoutTest, ALetterShowsNoMoreThanItsFirstTwelveCodePointsAndTheTextGoesOnAfterIt) {
+  // In our font and in the system's, which places the marks of the Hebrew letter.
+  for (const auto& [base, mark] : {std::pair{U'a', U'\u0301'}, std::pair{U'\u05D0', U'\u05B4'}}) {
+    std::vector<size_t> shownOfTheLetter;
+    for (const size_t marks : {11, 40}) {
+      const std::u32string text = base + std::u32string(marks, mark) + U"b";
+      ShapedText shaped;
+      shaped.Shape(Utf8::Encode(text), {});
+      const int after = static_cast<int>(marks) + 1;
+      EXPECT_EQ(std::ranges::count(shaped.Glyphs(), after, &ShapedGlyph::Character), 1) << marks;
+      shownOfTheLetter.push_back(shaped.Glyphs().size() - 1);
+      Set(Utf8::Encode(text));
+      EXPECT_EQ(layout.Characters().size(), text.size());
+    }
+    EXPECT_EQ(shownOfTheLetter[1], shownOfTheLetter[0]) << "the letter shows only its first eleven marks";
+  }
 }
 
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
