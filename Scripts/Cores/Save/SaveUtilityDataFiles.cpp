@@ -47,15 +47,24 @@ bool TakeInPreviousGeneration(const Path& path, const std::string& damage, const
     return false;
   }
   bool isRestored = false;
+  const Path previousPath = PreviousOf(path);
   try {
-    if (Files::IsFile(PreviousOf(path))) {
-      const std::string previous = Files::Read(PreviousOf(path));
+    if (Files::IsFile(previousPath)) {
+      const std::string previous = Files::Read(previousPath);
       read(AsBytes(previous));
-      Files::WriteAtomic(path, previous);
       isRestored = true;
+      Files::WriteAtomic(path, previous);
     }
-  } catch (const std::runtime_error& error) {  // FileError or DataError: the previous one is of no use either.
-    Log::Warning(Format("{}: {}", PreviousOf(path).string(), error.what()));
+  } catch (const FileError& error) {
+    Log::Warning(error.what());
+  } catch (const DataError& error) {
+    // Damaged as well, and kept as well, before the next write would replace it.
+    Log::Warning(Format("{}: {}", previousPath.string(), error.what()));
+    try {
+      DataFolder::SetAside(previousPath);
+    } catch (const FileError& moveError) {
+      Log::Warning(moveError.what());
+    }
   }
   Log::Warning(Format("{} is set aside as {}, {}", path.string(), aside.string(),
                       isRestored ? "and its previous generation is taken in" : "and no earlier generation is kept"));
