@@ -184,6 +184,20 @@ TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
                                    testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog")));
 }
 
+// A file that the system will not give is no slip to list: the check says that it cannot go on, and where.
+TEST_F(Content, WhatTheCheckCannotReadIsNamedAsTheReasonItCouldNotGoOn) {
+  folder.Write("Assets/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  std::filesystem::create_directories(folder.Path() / "Assets/Localization/english");
+  std::filesystem::create_symlink("ui.csv", folder.Path() / "Assets/Localization/english/ui.csv");
+  try {
+    ContentCheck::Run(folder.Path() / "Assets");
+    ADD_FAILURE() << "the check read a file that cannot be read";
+  } catch (const std::exception& error) {
+    EXPECT_EQ(ContentCheck::CannotCheck(error, folder.Path() / "Assets"),
+              "Assets/Localization/english/ui.csv: the check could not go on: Too many levels of symbolic links");
+  }
+}
+
 // A long answer is shrunk and then cut; a long line of a dialog pages, so it is never named.
 TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
   const std::string longRussian =
