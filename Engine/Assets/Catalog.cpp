@@ -46,7 +46,10 @@ std::string_view ExtensionOf(std::string_view path) { return path.substr(std::mi
 
 Node Parse(const Entry& entry) {
   const std::ifstream stream(entry.path, std::ios::binary);
-  if (!stream) throw DataError(Format("{}: the file cannot be opened", entry.Source()));
+  if (!stream) {
+    throw DataError(Format("{}:1: the file cannot be opened: {}", entry.Source(),
+                           std::error_code(errno, std::generic_category()).message()));
+  }
   std::ostringstream text;
   text << stream.rdbuf();
   return ParseYaml(text.view(), entry.Source());
@@ -178,6 +181,12 @@ std::vector<Source> Sources() {
 }
 
 bool Contains(std::string_view guid) { return TheListing().entries.contains(guid); }
+
+std::vector<std::string> Extensions() {
+  std::vector<std::string> extensions{std::string(kAuthoredExtension)};
+  for (const auto& [extension, load] : TheListing().loaders) extensions.push_back(extension);
+  return extensions;
+}
 
 std::vector<std::string> Guids(std::string_view prefix) {
   const auto& entries = TheListing().entries;

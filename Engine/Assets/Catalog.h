@@ -41,6 +41,8 @@ struct Source {
 std::vector<Source> Sources();
 
 bool Contains(std::string_view guid);
+/// The extensions of the files that Mount lists, ".yaml" first.
+std::vector<std::string> Extensions();
 /// In alphabetical order.
 std::vector<std::string> Guids(std::string_view prefix = {});
 

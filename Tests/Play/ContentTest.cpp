@@ -36,6 +36,9 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "3: _resources[0]: ResourceValue: names no Resource"},
       {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: _cost[0]: ResourcePair: names no _item"},
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
+      {"slip.blank", "# to be written\n",
+       "1: the file is empty, where it must start with its kind, as other slip.* files do: !DialogSettings or "},
+      {"slip.unkind", "_speakers: [mira]", "1: the file must start with its kind, as other slip.* files do: "},
       {"slip.emotion",
        "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
        "    - {_speaker: mira, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
@@ -182,6 +185,24 @@ TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
                                                        "of Assets/Backup/dialog.x.yaml"),
                                    testing::StartsWith("Assets/story.x.yaml:2: _completeReq: nothing starts"),
                                    testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog")));
+}
+
+// A file that the game would pass over, or cannot open, is named; a writer's notes are not the game's business.
+TEST_F(Content, AFileThatTheGameWouldNotReadIsNamed) {
+  folder.Write("Assets/Story/dialog.x.yml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  folder.Write("Assets/UI/icon.x.SVG", "<svg/>");
+  folder.Write("Assets/Localization/english/extra.CSV", "hello;Hello\n");
+  folder.Write("Assets/Story/notes.md", "To do: the second act.");
+  std::filesystem::create_symlink("dialog.loop.yaml", folder.Path() / "Assets/Story/dialog.loop.yaml");
+  const std::string_view read = "the files it reads end in .yaml, .ogg, .otf, .ttf, .svg, and .csv in Localization/";
+  EXPECT_THAT(
+      ContentCheck::Run(folder.Path() / "Assets"),
+      testing::ElementsAre(
+          Format("Assets/Localization/english/extra.CSV:1: the game reads no file of this name, and passes it over; "
+                 "{}<language>/; did you mean 'extra.csv'?",
+                 read),
+          "Assets/Story/dialog.loop.yaml:1: the file cannot be opened: Too many levels of symbolic links",
+          testing::EndsWith("did you mean 'dialog.x.yaml'?"), testing::EndsWith("did you mean 'icon.x.svg'?")));
 }
 
 // A file that the system will not give is no slip to list: the check says that it cannot go on, and where.
