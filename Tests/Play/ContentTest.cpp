@@ -36,6 +36,23 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "3: _resources[0]: ResourceValue: names no Resource"},
       {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: _cost[0]: ResourcePair: names no _item"},
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
+      {"slip.colon",
+       "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases:\n    - _speaker:mira\n      _text: a",
+       "5: '_speaker:mira' needs a space after the ':' to be a field; without one, YAML reads it as a text"},
+      {"slip.colon_top", "!DialogSettings\n_speakers:[mira]\n_firstBranch: {_phrases: [{_speaker: mira}]}",
+       "2: '_speakers:[mira]' needs a space after the ':'"},
+      {"slip.mark", "!DialogSettings\n_endActions: [TaskAction {_storyTask: task.x}]",
+       "2: 'TaskAction {' needs a '!' before the kind, as in !TaskAction {...}"},
+      {"slip.mark_block", "!DialogSettings\n_endActions:\n  - TaskAction {_storyTask: task.x}",
+       "3: _endActions[0]: expected a kind of IDialogAction; the kind needs a '!' before it, as in !TaskAction {...}"},
+      {"slip.colour", "!Template\nImage: {Color: Txt}",
+       "2: Color: expected a colour: a name of the palette (White, Black, Clear, Night, Panel, Edge, Text, Muted, "
+       "Lantern, Good, Bad), RRGGBB or RRGGBBAA; did you mean 'Text'?"},
+      {"slip.pair", "!LootItem\n_cost:\n  - {Resource: resource.oil, Value: 2}",
+       "3: _cost[0]: ResourcePair: names no _item; ResourcePair takes _item and _count, not Resource, Value"},
+      {"slip.cyrillic", "!DialogSettings\n_sp\u0435akers: [mira]",
+       "2: DialogSettings has no field '_sp\u0435akers'; did you mean '_speakers'? '_sp\u0435akers' holds the Cyrillic "
+       "letter '\u0435', which only looks like a Latin one"},
       {"slip.blank", "# to be written\n",
        "1: the file is empty, where it must start with its kind, as other slip.* files do: !DialogSettings or "},
       {"slip.unkind", "_speakers: [mira]", "1: the file must start with its kind, as other slip.* files do: "},
@@ -128,6 +145,12 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
        "Localization/english/ui.csv:1"},
       {"hello;Hello\nbye;Bye\n", "hello;Привет\n", "english/ui.csv:2: bye: missing from Localization/russian/ui.csv"},
       {"hello;Hello\n\tbye Bye\n", "hello;Привет\n", "english/ui.csv:2: no ';' after the key"},
+      {"# The menu\nhello;Hello\n", "hello;Привет\n",
+       "english/ui.csv:1: a text table takes no comments, so the game reads this line as a line that is no entry"},
+      {"# The menu; act one\nhello;Hello\n", "hello;Привет\n",
+       "english/ui.csv:1: a text table takes no comments, so the game reads this line as the text of a key '# The "
+       "menu'"},
+
   };
   for (const auto& [english, russian, line] : slips) {
     folder.Write("Localization/english/ui.csv", english);
@@ -135,6 +158,13 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
     EXPECT_THAT(LocalizationPack::CheckTables(folder.Path() / "Localization"),
                 testing::ElementsAre(Format("Localization/{}", line)));
   }
+  // Written so in every language, the key is found in each, but not by a file that names it in Latin letters.
+  folder.Write("Localization/english/ui.csv", "h\u0435llo;Hello\n");
+  folder.Write("Localization/russian/ui.csv", "hello;Привет\n");
+  EXPECT_THAT(LocalizationPack::CheckTables(folder.Path() / "Localization"),
+              testing::Contains("Localization/english/ui.csv:1: h\u0435llo: the key holds the Cyrillic letter '\u0435' "
+                                "among Latin ones, which look the same, so a file that names it in Latin letters finds "
+                                "no text"));
 }
 
 TEST_F(Content, EachSlipInATextGivesOneLineWithItsPlace) {
