@@ -201,6 +201,14 @@ TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
                   "'hello_there'?"));
 }
 
+// A table saved with a byte order mark and Windows line ends is read as the game reads it, so it holds no slip.
+TEST_F(Content, TheCheckReadsATextTableAsTheGameDoes) {
+  folder.Write("Assets/Localization/english/stories.csv", "\xEF\xBB\xBFtask_glass;Bring \"glass\"\r\ntask_oil;Oil\r\n");
+  folder.Write("Assets/task.glass.yaml", "!StoryTask\n_taskDescription: task_glass");
+  folder.Write("Assets/task.oil.yaml", "!StoryTask\n_taskDescription: task_oil");
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"), IsEmpty());
+}
+
 // A backup copy in another folder, or a picture and a file of one name, would keep the game from starting: both files
 // are named, and the check goes on to the other slips.
 TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
