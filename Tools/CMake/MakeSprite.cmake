@@ -18,6 +18,13 @@ function(line_of result text)
   set(${result} ${line} PARENT_SCOPE)
 endfunction()
 
+# Stops at the line of the picture that holds `fragment`; `reason` is what the rest of the build's log says.
+function(stop_at fragment problem reason)
+  line_of(line "${fragment}")
+  message(NOTICE "${shown}:${line}: ${problem}")
+  message(FATAL_ERROR "${reason}")
+endfunction()
+
 file(READ "${SOURCE}" svg)
 string(REGEX MATCH "<svg[ \t\r\n][^>]*>" root "${svg}")
 if(root STREQUAL "")
@@ -76,11 +83,12 @@ foreach(image IN LISTS images)
   if(image MATCHES "[ \t\r\n](xlink:)?href=[\"']([^\"']*)[\"']")
     set(href "${CMAKE_MATCH_2}")
     if(NOT href MATCHES "^(data:|#)" AND NOT EXISTS "${folder}/${href}")
-      line_of(line "${image}")
-      stop(${line} "there is no picture '${href}' beside this one")
+      stop_at("${image}" "there is no picture '${href}' beside this one" "a picture is missing")
     endif()
   endif()
 endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/SvgReferences.cmake)
 
 execute_process(COMMAND "${RSVG}" --zoom ${density} --output "${OUTPUT}.png" "${SOURCE}" RESULT_VARIABLE failed
                 ERROR_VARIABLE error)

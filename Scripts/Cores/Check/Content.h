@@ -78,6 +78,17 @@ std::optional<E> EnumOf(const Node* field, E fallback = {}) {
   }
 }
 
+/// The asset of a GUID, or for a template its root's component, as T; null where there is none, or where its file has
+/// a mistake, which the catalog names.
+template <class T>
+const T* AssetOf(std::string_view guid) {
+  try {
+    return dynamic_cast<const T*>(Catalog::Find(guid, TypeFilter::Of<T>()));
+  } catch (const DataError&) {
+    return nullptr;
+  }
+}
+
 /// The pack that the asset of a place takes its texts from, or empty. The game looks in all of a language's packs, so
 /// this only says where a writer should add a text.
 std::string PackOf(std::string_view place);
