@@ -111,7 +111,7 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   Shot("equip");
   Click("Wear");
   Shot("prepare");
-  EXPECT_EQ(TextOf("Number"), "45");
+  EXPECT_EQ(TextOf("Number"), "55") << "the difficulty's bonus and the jumper's";
   EXPECT_FALSE(Piece("equipment.oilskin")->IsActive);
 
   PassPreparation();

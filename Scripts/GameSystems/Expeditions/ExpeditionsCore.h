@@ -74,6 +74,8 @@ class ExpeditionsCore final : public AMonoPart<GameCore>, public IMonoOrigin<Exp
   Ref<EquipmentState> AddNewItem(const Asset<PlayerEquipment>& equipment);
   /// The hero's statistics before difficulty and equipment.
   PlayerState::PlayerStats GetStats(const Rules& rules) const;
+  /// With the difficulty's bonus too: what the preparation screen starts from and the run counts with.
+  PlayerState::PlayerStats GetStats(const Rules& rules, const Difficulty& difficult) const;
 
   /// Asks for the difficulty and goes on with StartExpedition.
   void ChooseDifficulty(Rules rules);

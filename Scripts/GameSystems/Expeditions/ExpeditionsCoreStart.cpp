@@ -5,7 +5,6 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Callback.h"
-#include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Tasks/Cancellation.h"
@@ -50,7 +49,7 @@ void ExpeditionsCore::ChooseDifficulty(Rules rules) {
 
 void ExpeditionsCore::StartExpedition(Rules rules, Difficulty difficult) {
   GetPartUpwards<UIRoot>()->Open<ExpeditionPreparePanel>(
-      {.Stats = GetStats(rules),
+      {.Stats = GetStats(rules, difficult),
        .CompleteCallback = Bind(this, [this, rules, difficult] { OnEquipPrepared(rules, difficult); }),
        .CancelDisabled = rules->IsCancelDisabled()});
 }
@@ -66,7 +65,7 @@ void ExpeditionsCore::StartFakeExpedition(Rules rules, Difficulty difficult, boo
     ui->Close<ExpeditionPreparePanel>();
     CreateExpedition(rules, difficult);
   };
-  ui->Open<ExpeditionPreparePanel>({.Stats = GetStats(rules), .CompleteCallback = Bind(this, create)});
+  ui->Open<ExpeditionPreparePanel>({.Stats = GetStats(rules, difficult), .CompleteCallback = Bind(this, create)});
 }
 
 void ExpeditionsCore::OnEquipPrepared(Rules rules, Difficulty difficult) {
@@ -101,9 +100,7 @@ void ExpeditionsCore::CreateExpedition(const Rules& rules, const Difficulty& dif
 
 std::shared_ptr<PlayerState> ExpeditionsCore::CreatePlayer(const Rules& rules, const Difficulty& difficult) const {
   auto player = std::make_shared<PlayerState>();
-  player->Stats = GetStats(rules);
-  player->Stats.MaxHealth = SaturatingAdd(player->MaxHealth(), difficult->BonusHealth());
-  player->Stats.EnemyHealthMod = difficult->EnemyHealthMod();
+  player->Stats = GetStats(rules, difficult);
   player->PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(_playerCreature));
   AddSquad(*player);
   for (const Asset<PlayerEquipment>& piece : WornEquipment()) {
