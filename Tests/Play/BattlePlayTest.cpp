@@ -507,6 +507,45 @@ TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointe
   checkHand(16, "battle-hand-16");
 }
 
+// The boss fight's hand: the three abilities and four cards found on the way, with the longest titles there are.
+TEST_F(BattlePlayTest, NoCardOfAFannedHandCoversATitle) {
+  Fight("battle.warden", {"card.storm_shutter", "card.fog_horn", "card.lucky_match", "card.steady_flame"});
+  const auto hand = Find("BattleHUDPanel/Hand")->GetComponentsInChildren<CardInHandUI>();
+  ASSERT_EQ(hand.size(), 7U);
+  const auto expectTitlesWhole = [&](const std::string& shot) {
+    for (const auto& card : hand) {
+      const Label& label = *card->Owner().Find("Title")->GetComponent<Label>();
+      EXPECT_FALSE(label.Overflows()) << shot << ": " << label.Text();
+      const UIRect& title = UIRect::Of(label.Owner());
+      const Rect box = title.LocalRect();
+      for (const auto& other : hand) {
+        if (other->Owner().SiblingIndex() < card->Owner().SiblingIndex()) continue;
+        for (const Vec2 corner : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+          EXPECT_FALSE(other != card && UIRect::Of(other->Owner()).ContainsScreenPoint(title.LocalToScreen(corner)))
+              << shot << ": " << label.Text() << " under " << Loc(other->Item().Info->NameKey);
+        }
+      }
+    }
+  };
+  for (const auto& [width, height, language] :
+       {std::tuple{1280, 720, "english"}, {1280, 720, "russian"}, {1024, 768, "english"}, {1024, 768, "russian"}}) {
+    const std::string shot = Format("battle-hand-7-{}x{}-{}", width, height, language);
+    Resize(width, height);
+    SetLanguage(language);
+    Hover(ViewOf(Enemy()).Body()->Owner());
+    Seconds(0.5F);
+    expectTitlesWhole(shot);
+    Screenshot(shot);
+  }
+  Hover(hand[2]);
+  Frames();
+  const UIRect& raised = UIRect::Of(*hand[2]->Owner().Find("Title"));
+  EXPECT_EQ(raised.Width(), UIRect::Of(hand[2]->Owner()).Width() - 2 * raised.Margin().left)
+      << "the raised card shows its title whole";
+  Seconds(0.5F);
+  Screenshot("battle-hand-7-raised");
+}
+
 // The boss stands at the right edge under the buttons once it has called its wisps, and Bram at the left one.
 TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButtons) {
   MountFiles({{"crowded",
