@@ -183,9 +183,10 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   Click("Buttons/Menu");
   Click("GameMenuPanel/MainMenu");
   Click("MessagePanel/Confirm");
-  Click("MainMenuPanel/Continue");
+  WaitUntilClickable("MainMenuPanel/Continue");
+  Press(Key::Enter);
   Settle();
-  EXPECT_EQ(Location(*Game()), "location.yard");
+  EXPECT_EQ(Location(*Game()), "location.yard") << "a returning player's Enter goes on with the game";
 
   SetLanguage("russian");
   Press(Key::Escape);
