@@ -67,7 +67,10 @@ TEST_F(InteractableScenes, TheLampIsLitByItsChoicesAcrossASave) {
   Screenshot("scene.lit");
 
   RestartAndContinue();
-  Choose("scene_first_name");
+  ReadTo("scene_first_name");
+  Settle();
+  // Space, which moves the scene on, takes the highlighted choice as Enter does: the first.
+  Press(Key::Space);
   WaitForPanel<InputTextPanel>();
   Ui()->Close<InputTextPanel>();
   WaitForPanel<InputTextPanel>();
