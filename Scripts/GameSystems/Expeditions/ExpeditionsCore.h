@@ -119,6 +119,8 @@ class ExpeditionsCore final : public AMonoPart<GameCore>, public IMonoOrigin<Exp
   Task<> ResumeExpedition(ExpeditionModel::Data saved);
   /// Once the trip to the map is over.
   Task<> GoOnOnArrival(void (ExpeditionModel::*step)());
+  /// The event that the save was made in, from its start.
+  Task<> BeginEventAgain();
   void CreateExpedition(const Rules& rules, const Difficulty& difficult);
   std::shared_ptr<PlayerState> CreatePlayer(const Rules& rules, const Difficulty& difficult) const;
   void AddSquad(PlayerState& state) const;

@@ -14,11 +14,15 @@
 #include "Scripts/Cores/Audio/AudioCoreExtension.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
+#include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Cores/Messages/MessageCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
 #include "Scripts/GameSystems/CharsCore/CharacterState.h"
 #include "Scripts/GameSystems/CharsCore/CharactersCore.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/IBattleViewProvider.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleViewProvider.h"
@@ -145,7 +149,7 @@ Task<> ExpeditionsCore::ResumeExpedition(ExpeditionModel::Data saved) {
   const std::shared_ptr<ViewProvider> view = CreateRun(*saved._expedition.GetAsset());
   co_await _expedition->Load(view, Origin(), saved);
   if (_expedition->IsEventUnfinished()) {
-    GoOnOnArrival(&ExpeditionModel::RerunCurrentPoint).Forget();
+    BeginEventAgain().Forget();
   } else if (_expeditionView->Current()->NextPoints().empty()) {
     // A map whose start leads nowhere.
     GoOnOnArrival(&ExpeditionModel::PointEventEnd).Forget();
@@ -157,6 +161,18 @@ Task<> ExpeditionsCore::GoOnOnArrival(void (ExpeditionModel::*step)()) {
   const Ref<FadePanel> fader = FadePanelShortcuts::FadePanel(this);
   while (fader->IsOpened()) co_await NextFrame(token);
   (Hold(*_expedition).get()->*step)();
+}
+
+// The turns played before the save are gone, so a fight that begins again says so once it is on the screen.
+Task<> ExpeditionsCore::BeginEventAgain() {
+  co_await GoOnOnArrival(&ExpeditionModel::RerunCurrentPoint);
+  const std::shared_ptr<BattleModel> battle = _expedition->BattleCore();
+  if (!battle->Data() || battle->IsEnd()) co_return;
+  const CancellationToken token = _expeditionView->DestroyToken();
+  const Ref<UIRoot> ui = GetPartUpwards<UIRoot>();
+  while (!ui->IsOpened<BattleHUDPanel>()) co_await NextFrame(token);
+  const Ref<MainCore> main = Origin()->Origin();
+  MainCoreExt::MessageCore(main)->FightBeginsAgain().ShowMessage(main, {});
 }
 
 }  // namespace lk
