@@ -146,6 +146,12 @@ TEST_F(ExpeditionRunTest, ALoadDuringAFightBeginsItAgainFromTheSameDraws) {
   WaitForPanel<MessagePanel>();
   WaitFor(Loc("notice_fight_again"));
   Screenshot("expedition.fight_again");
+  SetLanguage("russian");
+  Resize(1024, 768);
+  WaitFor(Loc("notice_fight_again"));
+  Screenshot("expedition.fight_again.russian.1024x768");
+  Resize(1280, 720);
+  SetLanguage("english");
   Click("MessagePanel/Confirm");
   Seconds(1);
   EXPECT_FALSE(Ui()->IsOpened<MessagePanel>()) << "said once";

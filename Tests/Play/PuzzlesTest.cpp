@@ -199,6 +199,7 @@ TEST_F(PuzzlesTest, ArrowsAreWonByKeysAndSwipesAndTheRunMovesOnAfterALoss) {
 
 TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
   StartFrom("preset.sandbox");
+  Resize(1024, 768);
   Ui()->Open<MagicPanel>({.Difficulty = MagicDifficulty::VeryHard, .CompleteCallback = [this] { ++wins; }});
   const auto panel = WaitForPanel<MagicPanel>();
   Solvers::ReadTutorial(*this, *Ui());
@@ -218,6 +219,7 @@ TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
   const auto isMissShown = [&] { return std::ranges::all_of(panel->Items(), &ArrowItem::IsShowingMiss); };
   EXPECT_EQ(lit(), 0);
   EXPECT_TRUE(isMissShown()) << "the row shows that it starts over";
+  SetLanguage("russian");
   Screenshot("arrows.miss");
   WaitUntil([&] { return !isMissShown(); }, "the miss to fade");
 
