@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,7 +11,7 @@
 #include "Engine/Core/StartupTimeline.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Paths.h"
-#include "Scripts/Cores/Data/ContentCheck.h"
+#include "Scripts/Cores/Check/ContentCheck.h"
 
 namespace lk {
 namespace {
@@ -47,6 +48,8 @@ int Check() {
 
 int Main(const std::vector<std::string_view>& arguments) {
   StartupTimeline::Mark("static objects");
+  // The check mounts the data itself, so as to name two files of one GUID rather than stop at them.
+  if (std::ranges::find(arguments, "--check") != arguments.end()) return Check();
   Catalog::Mount(Paths::ReadOnlyData());
   StartupTimeline::Mark("catalog");
 
@@ -56,7 +59,6 @@ int Main(const std::vector<std::string_view>& arguments) {
       std::fputs(Usage().c_str(), stdout);
       return EXIT_SUCCESS;
     }
-    if (*argument == "--check") return Check();
     if (*argument != "--launch") return Refuse(Format("Unknown option '{}'.", *argument));
     if (++argument == arguments.end()) return Refuse("--launch needs a name.");
     scene = Format("{}{}", kSetUpPrefix, *argument);

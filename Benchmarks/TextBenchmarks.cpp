@@ -80,7 +80,41 @@ Children:
                                    benchmark::Counter::kAvgIterations};
 }
 
+/// A text of ten thousand characters that no face on the system has, each new to the fallback search: the private
+/// use code points of plane 16, a fresh stretch of them each time.
+void LayOutCharactersNoFaceHas(benchmark::State& state) {
+  const Application application({.Windowless = true});
+  Catalog::Mount(Paths::ReadOnlyData());
+  TextLayout layout;
+  layout.SetBox({{}, ToVec2({kWidth, kHeight})});
+  char32_t next = U'\U00100000';
+  for (auto _ : state) {
+    std::u32string text;
+    for (int count = 0; count < 10'000; ++count) text += next++;
+    layout.SetText(Utf8::Encode(text));
+    benchmark::DoNotOptimize(layout.Lines().size());
+  }
+}
+
+/// One letter under sixteen thousand combining marks, as a damaged or hostile text can have: a Hebrew one, whose
+/// marks the system's face places.
+void LayOutALetterUnderThousandsOfMarks(benchmark::State& state) {
+  const Application application({.Windowless = true});
+  Catalog::Mount(Paths::ReadOnlyData());
+  TextLayout layout;
+  layout.SetBox({{}, ToVec2({kWidth, kHeight})});
+  const std::string text = Utf8::Encode(U"\u05D0" + std::u32string(16'000, U'\u05B4'));
+  int round = 0;
+  for (auto _ : state) {
+    // Each time another text, so that no layout is kept from before.
+    layout.SetText(text + std::to_string(round++));
+    benchmark::DoNotOptimize(layout.Lines().size());
+  }
+}
+
 BENCHMARK(RevealTenNewGlyphs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayOutCharactersNoFaceHas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LayOutALetterUnderThousandsOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShrinkToFitEveryFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

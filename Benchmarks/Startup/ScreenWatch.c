@@ -1,5 +1,5 @@
-/* Starts a program on an X display and watches the screen: when its first picture appears, when the screen settles,
-   how much memory the program then holds and how much of a processor it spends on the still screen.
+/* Starts a program on an X display and watches the screen: when its first picture appears, when the first picture of
+   its content does (more than kContentColours colours), when the screen settles, how much memory the program then holds and how much of a processor it spends on the still screen.
 
    screen-watch [--settle SECONDS] [--idle SECONDS] [--frames DIR] -- PROGRAM [ARGUMENT...]
 
@@ -23,21 +23,46 @@ static double Now(void) {
   return (double)time.tv_sec + (double)time.tv_nsec / 1e9;
 }
 
-/* Whether the last capture was all one colour, as a window is before anything has been drawn in it. */
-static int wasFlat = 1;
+/* A window is one colour before anything is drawn in it, and a background with a shape or two on it is a handful: a
+   picture of the game itself, its text smoothed at the edges, has more than this many. */
+enum { kContentColours = 64 };
+
+/* Whether the last capture had more colours than kContentColours. */
+static int wasContent = 0;
+
+/* Counts the distinct colours of a capture up to one past kContentColours, in a table twice that size. */
+typedef struct {
+  uint32_t slots[2 * (kContentColours + 1)];
+  int count;
+} Colours;
+
+static void AddColour(Colours* colours, uint32_t pixel) {
+  const uint32_t size = sizeof colours->slots / sizeof colours->slots[0];
+  /* Zero marks an empty slot, so black is stored as a colour that no 24-bit pixel has. */
+  const uint32_t key = pixel ? pixel : 0x1000000u;
+  for (uint32_t slot = (key * 2654435761u) % size;; slot = (slot + 1) % size) {
+    if (colours->slots[slot] == key) return;
+    if (colours->slots[slot] == 0) {
+      colours->slots[slot] = key;
+      ++colours->count;
+      return;
+    }
+  }
+}
 
 static uint64_t Hash(const XImage* image) {
   uint64_t hash = 1469598103934665603ull;
-  const uint32_t corner = *(const uint32_t*)image->data & 0xFFFFFFu;
-  wasFlat = 1;
+  Colours colours;
+  memset(&colours, 0, sizeof colours);
   for (int y = 0; y < image->height; ++y) {
     const unsigned char* row = (const unsigned char*)image->data + (size_t)y * (size_t)image->bytes_per_line;
     for (int x = 0; x < image->width; ++x) {
       const uint32_t pixel = ((const uint32_t*)row)[x] & 0xFFFFFFu;
-      if (pixel != corner) wasFlat = 0;
+      if (colours.count <= kContentColours) AddColour(&colours, pixel);
       hash = (hash ^ pixel) * 1099511628211ull;
     }
   }
+  wasContent = colours.count > kContentColours;
   return hash;
 }
 
@@ -142,9 +167,9 @@ int main(int argc, char** argv) {
       shown = hash;
       lastChange = now;
       if (firstPicture < 0) firstPicture = now;
-      if (firstContent < 0 && !wasFlat) firstContent = now;
+      if (firstContent < 0 && wasContent) firstContent = now;
       ++changes;
-      fprintf(stderr, "screen-watch: %.3f s: %s\n", now, wasFlat ? "one colour" : "a picture");
+      fprintf(stderr, "screen-watch: %.3f s: %s\n", now, wasContent ? "the content" : "a few colours");
     }
     if (firstPicture >= 0 && now - lastChange > settle) break;
     if (now > timeout) {

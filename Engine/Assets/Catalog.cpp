@@ -26,12 +26,15 @@ struct Entry {
   int mount = 0;
   bool isLoading = false;
   std::unique_ptr<AssetFile> file;
+  /// Kept only for the content check.
+  std::unique_ptr<Node> source;
 };
 
 struct Listing {
   std::map<std::string, Entry, std::less<>> entries;
   std::map<std::string, FileLoader::Function, std::less<>> loaders;
   int mounts = 0;
+  bool keepsSources = false;
 };
 
 Listing& TheListing() {
@@ -41,17 +44,28 @@ Listing& TheListing() {
 
 std::string_view ExtensionOf(std::string_view path) { return path.substr(std::min(path.rfind('.'), path.size())); }
 
-AssetFile ReadFile(const std::string& guid, const Entry& entry) {
+Node Parse(const Entry& entry) {
+  const std::ifstream stream(entry.path, std::ios::binary);
+  if (!stream) throw DataError(Format("{}: the file cannot be opened", entry.Source()));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return ParseYaml(text.view(), entry.Source());
+}
+
+const Node& ParseKept(Entry& entry) {
+  if (!entry.source) entry.source = std::make_unique<Node>(Parse(entry));
+  return *entry.source;
+}
+
+AssetFile ReadFile(const std::string& guid, Entry& entry) {
   if (const std::string_view extension = ExtensionOf(entry.path); extension != kAuthoredExtension) {
     const std::shared_ptr<DataAsset> asset = TheListing().loaders.find(extension)->second(entry.path);
     asset->SetGuid(guid);
     return {.root = asset};
   }
-  const std::ifstream stream(entry.path, std::ios::binary);
-  if (!stream) throw DataError(Format("{}: the file cannot be opened", entry.Source()));
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return AssetFileReader(guid, entry.Source()).Read(ParseYaml(text.view(), entry.Source()));
+  AssetFileReader reader(guid, entry.Source());
+  if (entry.source || TheListing().keepsSources) return std::move(reader).Read(ParseKept(entry));
+  return std::move(reader).Read(Parse(entry));
 }
 
 const AssetFile& LoadFile(const std::string& guid, Entry& entry) {
@@ -63,11 +77,9 @@ const AssetFile& LoadFile(const std::string& guid, Entry& entry) {
   return *entry.file;
 }
 
-}  // namespace
-
-FileLoader::FileLoader(std::string_view extension, Function load) { TheListing().loaders.emplace(extension, load); }
-
-void Mount(const std::filesystem::path& folder) {
+/// Lists a folder, handing each file whose GUID an earlier file of the same folder has to `clash` with that entry.
+template <class Clash>
+void List(const std::filesystem::path& folder, const Clash& clash) {
   Listing& listing = TheListing();
   const int mount = ++listing.mounts;
   const size_t sourceStart = folder.native().size() - folder.filename().native().size();
@@ -80,13 +92,57 @@ void Mount(const std::filesystem::path& folder) {
 
     Entry& entry = listing.entries[std::string(name)];
     if (entry.mount == mount) {
-      throw DataError(Format("{}: the GUID '{}' is taken by {}", path.substr(sourceStart), name, entry.Source()));
+      clash(path.substr(sourceStart), name, entry);
+      continue;
     }
     entry = {.path = path, .sourceStart = sourceStart, .mount = mount};
   }
 }
 
-void Clear() { std::exchange(TheListing().entries, {}).clear(); }
+}  // namespace
+
+FileLoader::FileLoader(std::string_view extension, Function load) { TheListing().loaders.emplace(extension, load); }
+
+void Mount(const std::filesystem::path& folder) {
+  List(folder, [](std::string_view place, std::string_view guid, const Entry& taken) {
+    throw DataError(Format("{}: the GUID '{}' is taken by {}", place, guid, taken.Source()));
+  });
+}
+
+std::vector<std::string> MountNamingClashes(const std::filesystem::path& folder) {
+  std::vector<std::string> clashes;
+  List(folder, [&](std::string_view place, std::string_view guid, const Entry& taken) {
+    const auto name = [&](std::string_view one, std::string_view other) {
+      clashes.push_back(
+          Format("{}:1: the GUID '{}' is also that of {}: a GUID is the file's name without folder or "
+                 "extension, so one of the two must be renamed or removed, or the game will not start",
+                 one, guid, other));
+    };
+    name(taken.Source(), place);
+    name(place, taken.Source());
+  });
+  return clashes;
+}
+
+void Clear() {
+  std::exchange(TheListing().entries, {}).clear();
+  TheListing().keepsSources = false;
+}
+
+void KeepSources() { TheListing().keepsSources = true; }
+
+std::vector<Source> Sources() {
+  std::vector<Source> sources;
+  for (auto& [guid, entry] : TheListing().entries) {
+    if (ExtensionOf(entry.path) != kAuthoredExtension) continue;
+    try {
+      sources.push_back({entry.path, entry.Source(), guid, ParseKept(entry)});
+    } catch (const DataError&) {
+      // Named when the catalog is validated.
+    }
+  }
+  return sources;
+}
 
 bool Contains(std::string_view guid) { return TheListing().entries.contains(guid); }
 

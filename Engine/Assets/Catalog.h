@@ -20,8 +20,25 @@ namespace Catalog {
 /// Lists a folder. A folder mounted later lies over the earlier ones: its files replace those of the same GUID.
 /// Two files of one GUID in the same folder are a DataError.
 void Mount(const std::filesystem::path& folder);
-/// Forgets the folders and frees the assets.
+/// Mount for the content check, which goes on past two files of one GUID: it gives a line for each of them, naming the
+/// other, and lists the first one found.
+std::vector<std::string> MountNamingClashes(const std::filesystem::path& folder);
+/// Forgets the folders and frees the assets, and stops keeping sources.
 void Clear();
+
+/// For the content check: from now on each YAML file keeps what it parsed to, so that it is parsed once for both the
+/// catalog and Sources.
+void KeepSources();
+/// A YAML file as parsed; valid until Clear.
+struct Source {
+  std::filesystem::path path;
+  /// The path as a writer knows it, from the mounted folder's own name on.
+  std::string place;
+  std::string guid;
+  const Node& root;
+};
+/// Every listed YAML file that parses, by GUID; those not parsed yet are parsed now, and kept.
+std::vector<Source> Sources();
 
 bool Contains(std::string_view guid);
 /// In alphabetical order.

@@ -10,6 +10,17 @@ Vec2 SpriteRenderer::Size() const {
   return _sprite ? _sprite->Size() / _sprite->PixelsPerUnit() : Vec2{};
 }
 
+Rect SpriteRenderer::WorldBounds() const {
+  if (!_sprite) return {};
+  const Vec2 corner = -Size() * _sprite->Pivot();
+  const Affine& space = Owner().LocalToWorld();
+  Rect bounds{space.Point(corner), space.Point(corner)};
+  for (const Vec2 point : {corner + Size(), corner + Vec2{Size().x, 0}, corner + Vec2{0, Size().y}}) {
+    bounds = {Min(bounds.min, space.Point(point)), Max(bounds.max, space.Point(point))};
+  }
+  return bounds;
+}
+
 void SpriteRenderer::Describe(Fields& fields) {
   Drawable::Describe(fields);
   fields("Sprite", _sprite);

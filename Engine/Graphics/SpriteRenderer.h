@@ -29,6 +29,8 @@ class SpriteRenderer final : public Drawable {
   /// In local units: the sprite's own size until one is set. A sprite with a border is nine-sliced to it.
   Vec2 Size() const;
   void SetSize(Vec2 size) { _size = size; }
+  /// The box around what it draws, in world units; empty without a sprite.
+  Rect WorldBounds() const;
 
   /// A masked sprite shows only inside the live sprite masks.
   bool IsMasked() const { return _isMasked; }

@@ -26,7 +26,8 @@ void ScreenKeyboard::Receive(const InputEvent& event) {
   if (const auto* typed = std::get_if<TextEvent>(&event)) text += typed->text;
   const auto* key = std::get_if<KeyEvent>(&event);
   if (key && key->isDown && key->key == Key::Backspace && !text.empty()) {
-    text.resize(Utf8::OffsetOf(text, TextBoundaries::PreviousCluster(text, Utf8::Length(text))));
+    const std::vector<size_t> clusters = TextBoundaries::ClusterStarts(Utf8::Decode(text));
+    text.resize(Utf8::OffsetOf(text, clusters[clusters.size() - 2]));
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace lk {
 
@@ -19,6 +21,34 @@ namespace {
 namespace fs = std::filesystem;
 
 StepGuard stepGuard;
+
+struct Claimed {
+  Path folder;
+  FolderLock lock;
+};
+std::optional<Claimed> claim;
+
+class NotHeldCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "claim"; }
+  std::string message(int /*condition*/) const override { return "The folder is held by another process"; }
+};
+
+bool IsWrite(FileStep step) {
+  return step == FileStep::CreateFolder || step == FileStep::CreateTemporary || step == FileStep::Write ||
+         step == FileStep::Flush || step == FileStep::Move || step == FileStep::Remove;
+}
+
+bool IsUnder(const Path& path, const Path& folder) {
+  const Path normal = path.lexically_normal();
+  return std::ranges::mismatch(folder, normal).in1 == folder.end();
+}
+
+/// Why the step may not be taken, if it may not.
+std::error_code Refusal(FileStep step, const Path& path) {
+  const bool isRefused = claim && IsWrite(step) && IsUnder(path, claim->folder) && !claim->lock.Names(claim->folder);
+  return isRefused ? NotHeld() : std::error_code();
+}
 
 std::string_view ActionOf(FileStep step) {
   switch (step) {
@@ -47,7 +77,8 @@ std::string_view ActionOf(FileStep step) {
 /// Runs `operation`, which reports through its argument, as one step.
 template <class Operation>
 void Run(FileStep step, const Path& path, Operation operation) {
-  std::error_code error = stepGuard ? stepGuard(step, path) : std::error_code();
+  std::error_code error = Refusal(step, path);
+  if (!error && stepGuard) error = stepGuard(step, path);
   if (!error) operation(error);
   if (error) throw FileError(ActionOf(step), path, error);
 }
@@ -66,18 +97,28 @@ std::error_code TransferAll(size_t size, Transfer transfer) {
   return {};
 }
 
-void WriteToDisk(const Path& path, std::string_view bytes) {
-  Descriptor file;
-  Run(FileStep::CreateTemporary, path, [&](std::error_code& error) {
-    file = Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!file) error = LastError();
-  });
+void WriteMade(const Descriptor& file, const Path& path, std::string_view bytes) {
   Run(FileStep::Write, path, [&](std::error_code& error) {
     error = TransferAll(bytes.size(), [&](size_t at, size_t left) { return write(file.Number(), &bytes[at], left); });
   });
   Run(FileStep::Flush, path, [&](std::error_code& error) {
     if (fsync(file.Number()) != 0) error = LastError();
   });
+}
+
+/// Once the file is made, a failure removes it again. One that could not be made may be another's, and is left.
+void WriteToDisk(const Path& path, std::string_view bytes) {
+  Descriptor file;
+  Run(FileStep::CreateTemporary, path, [&](std::error_code& error) {
+    file = Descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file) error = LastError();
+  });
+  try {
+    WriteMade(file, path, bytes);
+  } catch (const FileError&) {
+    unlink(path.c_str());
+    throw;
+  }
 }
 
 /// Makes a rename last. It has happened either way, and some file systems refuse, so a failure is not an error.
@@ -144,8 +185,8 @@ std::string Read(const Path& path) {
 void WriteAtomic(const Path& path, std::string_view bytes) {
   if (path.has_parent_path()) CreateFolder(path.parent_path());
   const Path temporary = path.string() + ".tmp";
+  WriteToDisk(temporary, bytes);
   try {
-    WriteToDisk(temporary, bytes);
     Move(temporary, path);
   } catch (const FileError&) {
     unlink(temporary.c_str());
@@ -164,6 +205,10 @@ void Move(const Path& from, const Path& to) {
 }
 
 void MoveUnflushed(const Path& from, const Path& to) {
+  // A move needs to write at both ends.
+  if (const std::error_code refused = Refusal(FileStep::Move, to)) {
+    throw FileError(ActionOf(FileStep::Move), to, refused);
+  }
   Run(FileStep::Move, from, [&](std::error_code& error) { fs::rename(from, to, error); });
 }
 
@@ -179,13 +224,19 @@ std::vector<Path> ListFilesRecursively(const Path& folder) {
 
 std::vector<Path> ListFolders(const Path& folder) { return List<fs::directory_iterator>(folder, IsFolder); }
 
-FileLock Lock(const Path& path) {
+bool FolderLock::Names(const Path& path) const {
+  struct stat locked{};
+  struct stat named{};
+  return _folder && fstat(_folder.Number(), &locked) == 0 && stat(path.c_str(), &named) == 0 &&
+         locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+}
+
+FolderLock LockFolder(const Path& folder) {
   Descriptor file;
   bool isHeldElsewhere = false;
-  Run(FileStep::Lock, path, [&](std::error_code& error) {
-    file = Descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    // A folder that may not be written to still tells one copy from two, as long as the file is there.
-    if (!file) file = Descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Run(FileStep::Lock, folder, [&](std::error_code& error) {
+    // Reading a folder is all that locking it asks, so one that may not be written to is still told apart.
+    file = Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!file) {
       error = LastError();
     } else if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
@@ -193,7 +244,19 @@ FileLock Lock(const Path& path) {
       if (!isHeldElsewhere) error = LastError();
     }
   });
-  return isHeldElsewhere ? FileLock() : FileLock(std::move(file));
+  return isHeldElsewhere ? FolderLock() : FolderLock(std::move(file));
+}
+
+void Claim(const Path& folder, FolderLock lock) {
+  claim.reset();
+  if (!folder.empty()) claim = Claimed{.folder = folder.lexically_normal(), .lock = std::move(lock)};
+}
+
+bool IsClaimHeld() { return claim && claim->lock.Names(claim->folder); }
+
+std::error_code NotHeld() {
+  static const NotHeldCategory category;
+  return {1, category};
 }
 
 void SetStepGuard(StepGuard guard) { stepGuard = std::move(guard); }

@@ -62,21 +62,32 @@ std::vector<Path> ListFiles(const Path& folder);
 std::vector<Path> ListFilesRecursively(const Path& folder);
 std::vector<Path> ListFolders(const Path& folder);
 
-/// An advisory lock on a file, held until this is destroyed or the process ends in any way, a kill included.
-class FileLock {
+/// A lock on a folder, held until this is destroyed or the process ends in any way, a kill included.
+class FolderLock {
  public:
-  FileLock() = default;
-  explicit FileLock(Descriptor file) : _file(std::move(file)) {}
+  FolderLock() = default;
+  explicit FolderLock(Descriptor folder) : _folder(std::move(folder)) {}
 
-  explicit operator bool() const { return static_cast<bool>(_file); }
+  explicit operator bool() const { return static_cast<bool>(_folder); }
+  /// Whether the path still names the locked folder. One that has been moved away, and perhaps replaced, is not it.
+  bool Names(const Path& path) const;
 
  private:
-  Descriptor _file;
+  Descriptor _folder;
 };
 
-/// Locks the file, which is made if need be, for this process. Empty when another process, or another lock of this
-/// one, holds it. A file that can only be read is locked all the same; one that cannot be opened at all throws.
-FileLock Lock(const Path& path);
+/// Locks the folder itself for this process, so that nothing inside it can be deleted, or have its mode changed, to
+/// undo the lock. Empty when another process, or another lock of this one, holds it; throws when it cannot be locked.
+FolderLock LockFolder(const Path& folder);
+
+/// Writes under `folder` go ahead from now on only while `lock` holds the folder that the path names. Every other one
+/// there, every one under an empty lock included, throws a `FileError` whose reason is `NotHeld()`; reading is not
+/// affected. An empty folder lifts the claim.
+void Claim(const Path& folder, FolderLock lock);
+/// Whether a claim is in force and its lock holds the folder that its path names.
+bool IsClaimHeld();
+/// The reason of a write refused by the claim.
+std::error_code NotHeld();
 
 /// Asked before each step; a step fails with the error it returns. This is how tests fill the disk.
 using StepGuard = std::function<std::error_code(FileStep step, const Path& path)>;

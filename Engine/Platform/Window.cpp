@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Math.h"
 
 namespace lk {
 namespace {
 
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 270;
+/// The room that the system's title bar and borders take around a window. The true sizes are known only once the
+/// window is shown, and asking for them makes the start-up wait on the window manager.
+constexpr Vec2Int kFrameRoom = {16, 48};
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -32,14 +37,36 @@ std::runtime_error OpenError() {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height, Mode mode) {
+Vec2Int Window::OpeningSize(Vec2Int wanted, Vec2Int usable) {
+  if (wanted.x <= 0 || wanted.y <= 0 || (wanted.x <= usable.x && wanted.y <= usable.y)) return wanted;
+  const Vec2Int room = {usable.x - kFrameRoom.x, usable.y - kFrameRoom.y};
+  const double scale = std::min(static_cast<double>(room.x) / wanted.x, static_cast<double>(room.y) / wanted.y);
+  const int width = std::max(FloorToInt(wanted.x * scale), kMinWidth);
+  return {width, std::max(FloorToInt(static_cast<double>(width) * wanted.y / wanted.x), kMinHeight)};
+}
+
+void Window::Connect(Mode mode) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversFor(mode), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw OpenError();
+}
 
-  _handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+Vec2Int Window::SizeOnDisplay(Vec2Int wanted, Mode mode) {
+  // A window larger than the screen would hang the edges of the picture off it. The display is the one that a
+  // centred window opens on.
+  SDL_Rect usable{};
+  if (mode == Mode::Shown && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    return OpeningSize(wanted, {usable.w, usable.h});
+  return wanted;
+}
+
+Window::Window(const std::string& title, int width, int height, Mode mode) {
+  // Each window holds the display open for as long as it lives, also where it was connected before.
+  Connect(mode);
+  const Vec2Int size = SizeOnDisplay({width, height}, mode);
+  _handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_handle) {
     const std::runtime_error error = OpenError();

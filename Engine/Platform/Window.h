@@ -15,8 +15,18 @@ class Window {
 
   static constexpr int kUsualRefreshRate = 60;
 
+  /// The size to open a window of the wanted size at on a display whose usable area (the screen less its panels) is
+  /// `usable`: the wanted size where it fits, else the largest of the same shape that fits with the system's frame
+  /// around it, but never under the smallest size the window takes.
+  static Vec2Int OpeningSize(Vec2Int wanted, Vec2Int usable);
+
   /// Throws when the display cannot be opened. An offscreen window needs none.
   Window(const std::string& title, int width, int height, Mode mode);
+  /// Opens the display, as the constructor does, so that the window can then be made on another thread while this one
+  /// goes on with its own work. Until it is made, no other thread may ask anything of the display.
+  static void Connect(Mode mode);
+  /// The size of a window asked for at `wanted` on the display, once it is connected.
+  static Vec2Int SizeOnDisplay(Vec2Int wanted, Mode mode);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,8 +1,14 @@
 #include "Engine/Text/FallbackFonts.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#endif
 #include <unicode/uchar.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,9 +30,9 @@ struct DestroyPattern {
 struct DestroyFontSet {
   void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
 };
-struct DestroyCharSet {
-  void operator()(FcCharSet* characters) const { FcCharSetDestroy(characters); }
-};
+
+/// How many times the system's faces were sorted.
+int sorts = 0;
 
 bool WantsColor(char32_t codePoint) {
   return u_hasBinaryProperty(static_cast<UChar32>(codePoint), UCHAR_EMOJI_PRESENTATION) != 0;
@@ -34,6 +40,27 @@ bool WantsColor(char32_t codePoint) {
 
 /// Where a face is found: its file and its place in a collection.
 using FaceFile = std::pair<std::string, int>;
+
+using FontSetHandle = std::unique_ptr<FcFontSet, DestroyFontSet>;
+
+struct Face {
+  /// Owned by the set that the face was sorted into.
+  const FcCharSet* characters;
+  FaceFile file;
+  bool isColor;
+};
+
+/// The places of faces in their SortedFaces, in the same order.
+using Faces = std::vector<uint16_t>;
+
+/// The system's faces in its order, and for each page of 256 code points the faces that have any of them.
+struct SortedFaces {
+  FontSetHandle set;
+  std::vector<Face> faces;
+  std::unordered_map<uint32_t, Faces> byPage;
+};
+
+uint32_t PageOf(char32_t codePoint) { return static_cast<uint32_t>(codePoint) >> 8; }
 
 class Registry {
  public:
@@ -57,39 +84,59 @@ class Registry {
   }
 
   Font* Search(char32_t codePoint, bool color) {
+    const SortedFaces* sorted = Sorted(color);
+    if (!sorted) return nullptr;
+    const auto page = sorted->byPage.find(PageOf(codePoint));
+    if (page == sorted->byPage.end()) return nullptr;
+    // The first that has it and is in colour when it should be, or else the first that has it at all.
+    const Face* best = nullptr;
+    for (const uint16_t index : page->second) {
+      const Face& face = sorted->faces[index];
+      if (!FcCharSetHasChar(face.characters, codePoint)) continue;
+      if (face.isColor == color) return Open(face.file);
+      if (!best) best = &face;
+    }
+    return best ? Open(best->file) : nullptr;
+  }
+
+  /// The system's faces in the order that it prefers them, sorted once for each wish for colour. Among the faces that
+  /// have a code point the order is the one that a sort for that code point alone gives, and which of them has it is a
+  /// look at the characters of the few faces with any of its page, where a sort takes half a millisecond.
+  const SortedFaces* Sorted(bool color) {
+    std::optional<SortedFaces>& sorted = _sorted[color ? 1 : 0];
+    if (sorted) return &*sorted;
     FcConfig* config = Config();
     if (!config) return nullptr;
     const std::unique_ptr<FcPattern, DestroyPattern> pattern(FcPatternCreate());
-    const std::unique_ptr<FcCharSet, DestroyCharSet> characters(FcCharSetCreate());
-    FcCharSetAddChar(characters.get(), codePoint);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters.get());
     FcPatternAddBool(pattern.get(), FC_COLOR, color ? FcTrue : FcFalse);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const std::unique_ptr<FcFontSet, DestroyFontSet> fonts(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
-    if (!fonts) return nullptr;
-
-    // The first that has it and is in colour when it should be, or else the first that has it at all.
-    std::optional<FaceFile> best;
-    for (int index = 0; index < fonts->nfont; ++index) {
+    ++sorts;
+    sorted.emplace(SortedFaces{FontSetHandle(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result)), {}, {}});
+    const FcFontSet* fonts = sorted->set.get();
+    for (int index = 0; fonts && index < fonts->nfont && index <= UINT16_MAX; ++index) {
       FcPattern* each = fonts->fonts[index];
-      FcCharSet* has = nullptr;
+      FcCharSet* characters = nullptr;
       FcChar8* file = nullptr;
       int face = 0;
       FcBool isColor = FcFalse;
-      if (FcPatternGetCharSet(each, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codePoint) ||
+      if (FcPatternGetCharSet(each, FC_CHARSET, 0, &characters) != FcResultMatch ||
           FcPatternGetString(each, FC_FILE, 0, &file) != FcResultMatch) {
         continue;
       }
       FcPatternGetInteger(each, FC_INDEX, 0, &face);
       FcPatternGetBool(each, FC_COLOR, 0, &isColor);
-      const FaceFile found{reinterpret_cast<const char*>(file), face};
-      if ((isColor != FcFalse) == color) return Open(found);
-      if (!best) best = found;
+      const auto at = static_cast<uint16_t>(sorted->faces.size());
+      sorted->faces.push_back({characters, {reinterpret_cast<const char*>(file), face}, isColor != FcFalse});
+      std::array<FcChar32, FC_CHARSET_MAP_SIZE> map{};
+      FcChar32 next = 0;
+      for (FcChar32 first = FcCharSetFirstPage(characters, map.data(), &next); first != FC_CHARSET_DONE;
+           first = FcCharSetNextPage(characters, map.data(), &next)) {
+        sorted->byPage[PageOf(first)].push_back(at);
+      }
     }
-    return best ? Open(*best) : nullptr;
+    return &*sorted;
   }
 
   Font* Open(const FaceFile& file) {
@@ -105,10 +152,23 @@ class Registry {
   }
 
   static FcConfig* Config() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    static FcConfig* const config = LoadConfig();
     return config;
   }
 
+  /// The system's configuration loses two blocks while it reads its files, once. A leak check in the tests leaves out
+  /// this call alone, so that it still names every pattern or set of ours that is never freed.
+  static FcConfig* LoadConfig() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+    const __lsan::ScopedDisabler notChecked;
+#endif
+#endif
+    return FcInitLoadConfigAndFonts();
+  }
+
+  /// Without colour, then with it.
+  std::array<std::optional<SortedFaces>, 2> _sorted;
   /// By the code point and whether colour was asked for.
   std::unordered_map<uint32_t, Font*> _byCodePoint;
   std::map<FaceFile, Font*> _byFile;
@@ -123,6 +183,8 @@ Registry& Shared() {
 }  // namespace
 
 Font* FallbackFonts::For(char32_t codePoint) { return Shared().For(codePoint, WantsColor(codePoint)); }
+
+int FallbackFonts::Sorts() { return sorts; }
 
 Font* FallbackFonts::ColorFor(char32_t codePoint) {
   Font* font = Shared().For(codePoint, true);

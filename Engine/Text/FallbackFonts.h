@@ -14,6 +14,9 @@ class FallbackFonts {
   static Font* For(char32_t codePoint);
   /// A colour face that shows the code point, for a cluster that is an emoji sequence; null when the system has none.
   static Font* ColorFor(char32_t codePoint);
+  /// How many times the system's faces have been sorted, which is slow: once for each wish for colour, however many
+  /// code points are looked up.
+  static int Sorts();
 };
 
 }  // namespace lk

@@ -12,6 +12,7 @@
 
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Text/TextBoundaries.h"
 
 namespace lk {
 namespace {
@@ -102,10 +103,19 @@ void Font::SetLanguage(std::string_view code) {
 
 int Font::LanguageRevision() { return CurrentLanguage().revision; }
 
-void Font::Shape(std::u32string_view text, ShapingRun& run, std::vector<ShapedGlyph>& glyphs) {
+void Font::Shape(std::u32string_view text, std::span<const uint8_t> boundaries, ShapingRun& run,
+                 std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_clear_contents(_buffer);
-  hb_buffer_add_utf32(_buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
-                      static_cast<unsigned>(run.Begin), run.End - run.Begin);
+  // The text before and after the run is its context, which adding nothing from a place sets.
+  const auto* codePoints = reinterpret_cast<const uint32_t*>(text.data());
+  const int length = static_cast<int>(text.size());
+  hb_buffer_add_utf32(_buffer, codePoints, length, static_cast<unsigned>(run.Begin), 0);
+  size_t inCluster = 0;
+  for (int index = run.Begin; index < run.End; ++index) {
+    inCluster = (boundaries[index] & TextBoundaries::kClusterStart) != 0 ? 1 : inCluster + 1;
+    if (inCluster <= TextBoundaries::kLongestCluster) hb_buffer_add(_buffer, codePoints[index], index);
+  }
+  hb_buffer_add_utf32(_buffer, codePoints, length, static_cast<unsigned>(run.End), 0);
   hb_buffer_set_direction(_buffer, run.RightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   if (run.Script != 0) hb_buffer_set_script(_buffer, hb_script_from_iso15924_tag(run.Script));
   hb_buffer_set_language(_buffer, CurrentLanguage().code);

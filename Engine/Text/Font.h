@@ -82,8 +82,10 @@ class Font final : public DataAsset {
   static int LanguageRevision();
 
   /// Appends the glyphs of the run, kerned, in the order they show from left to right. A run that reads right to left
-  /// is shaped that way, so its glyphs come last character first.
-  void Shape(std::u32string_view text, ShapingRun& run, std::vector<ShapedGlyph>& glyphs);
+  /// is shaped that way, so its glyphs come last character first. `boundaries` are the text's (TextBoundaries::Find):
+  /// a cluster shows no more than its first TextBoundaries::kLongestCluster code points.
+  void Shape(std::u32string_view text, std::span<const uint8_t> boundaries, ShapingRun& run,
+             std::vector<ShapedGlyph>& glyphs);
   /// `shift` moves the outline right by that part of a pixel. A colour glyph is scaled from the nearest picture.
   GlyphImage Rasterize(uint32_t glyph, float pixelSize, float shift);
 

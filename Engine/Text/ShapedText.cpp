@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "Engine/Text/CodePoints.h"
 #include "Engine/Text/FallbackFonts.h"
 #include "Engine/Text/TextBoundaries.h"
 #include "Engine/Text/TextDirections.h"
@@ -17,15 +18,8 @@ namespace {
 /// Lets a text fit a box that was measured from that same text.
 constexpr float kRoundingSlack = 0.002f;
 
-bool IsControl(char32_t codePoint) { return codePoint < U' ' || (codePoint >= 0x7F && codePoint < 0xA0); }
-
 bool HasProperty(char32_t codePoint, UProperty property) {
-  return codePoint <= 0x10FFFF && u_hasBinaryProperty(static_cast<UChar32>(codePoint), property) != 0;
-}
-
-/// A no-break or wide space at a line's end takes no room there, as a plain one does.
-bool IsSpace(char32_t codePoint) {
-  return codePoint == U' ' || (codePoint > 0x7F && HasProperty(codePoint, UCHAR_WHITE_SPACE));
+  return u_hasBinaryProperty(static_cast<UChar32>(CodePoints::Valid(codePoint)), property) != 0;
 }
 
 bool IsKeycapBase(char32_t codePoint) {
@@ -50,8 +44,7 @@ constexpr uint32_t kCommonScript = 'Z' << 24 | 'y' << 16 | 'y' << 8 | 'y';
 /// The four letters of the script's ISO 15924 code as one number, or 0 for a character that many scripts share.
 uint32_t ScriptOf(char32_t codePoint) {
   UErrorCode status = U_ZERO_ERROR;
-  const UScriptCode script =
-      codePoint <= 0x10FFFF ? uscript_getScript(static_cast<UChar32>(codePoint), &status) : USCRIPT_UNKNOWN;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(CodePoints::Valid(codePoint)), &status);
   if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
     return 0;
   }
@@ -74,18 +67,21 @@ void FindScripts(std::u32string_view text, std::vector<uint32_t>& scripts) {
   std::fill(scripts.begin(), first, first != scripts.end() ? *first : kCommonScript);
 }
 
-/// Whether the face shows every code point of the cluster. The shaper hides joiners and selectors that a face lacks.
+/// Whether the face shows every code point of the cluster.
 bool ShowsAll(const Font& font, std::u32string_view cluster) {
-  return std::ranges::all_of(
-      cluster, [&](char32_t each) { return font.Has(each) || HasProperty(each, UCHAR_DEFAULT_IGNORABLE_CODE_POINT); });
+  return std::ranges::all_of(cluster,
+                             [&](char32_t each) { return font.Has(each) || CodePoints::IsHiddenByShaper(each); });
 }
 
 }  // namespace
 
-void ShapedText::Shape(std::string_view source, const TextStyle& style) {
+void ShapedText::Shape(std::string_view source, const ShapingStyle& style) {
   _text.Parse(source, style.RichText);
   TextBoundaries::Find(_text.CodePoints(), _boundaries);
-  TextDirections::Find(_text.CodePoints(), _levels);
+  _paragraphLevel = TextDirections::Find(_text.CodePoints(),
+                                         style.ReadsAsItsFirstLetter ? TextDirections::Paragraph::AsItsFirstLetter
+                                                                     : TextDirections::Paragraph::LeftToRight,
+                                         _levels);
   FindScripts(_text.CodePoints(), _scripts);
 
   // Each run of one font, one direction and one script is shaped on its own and by that script's rules, so that
@@ -103,17 +99,17 @@ void ShapedText::Shape(std::string_view source, const TextStyle& style) {
     if (!font) continue;
     ShapingRun& run =
         _runs.emplace_back(ShapingRun{.Begin = begin, .End = end, .RightToLeft = rightToLeft, .Script = script});
-    font->Shape(_text.CodePoints(), run, _glyphs);
+    font->Shape(_text.CodePoints(), _boundaries, run, _glyphs);
   }
 
   _advances.assign(_text.Size(), 0);
   for (const ShapedGlyph& glyph : _glyphs) _advances[glyph.Character] += glyph.Advance;
 }
 
-Font* ShapedText::FontFor(int character, const TextStyle& style) const {
+Font* ShapedText::FontFor(int character, const ShapingStyle& style) const {
   const std::u32string_view cluster = _text.CodePoints().substr(character, NextCluster(character) - character);
   const char32_t first = cluster.front();
-  if (IsControl(first)) return nullptr;
+  if (CodePoints::IsControl(first)) return nullptr;
   // A keycap or a heart made an emoji would otherwise take its digit or heart from our font and show its mark as a box.
   if (IsEmojiSequence(cluster)) {
     if (Font* color = FallbackFonts::ColorFor(first)) return color;
@@ -149,14 +145,22 @@ void ShapedText::VisualOrder(int begin, int end, std::vector<int>& order) const 
   const std::span<const uint8_t> levels = _levels.size() == _text.CodePoints().size()
                                               ? std::span(_levels).subspan(begin, end - begin)
                                               : std::span<const uint8_t>();
-  TextDirections::Reorder(_text.CodePoints().substr(begin, end - begin), levels, order);
+  TextDirections::Reorder(_text.CodePoints().substr(begin, end - begin), levels, _paragraphLevel, order);
   for (int& each : order) each += begin;
-  const auto clusterOf = [this](int character) {
-    while (character > 0 && (_boundaries[character] & TextBoundaries::kClusterStart) == 0) --character;
-    return character;
-  };
+  // Each character's cluster, found in one pass, since a cluster can be thousands of marks long. The line may begin
+  // inside one.
+  static std::vector<int> clusters;
+  clusters.resize(end - begin);
+  int start = begin;
+  while (start > 0 && start < end && (_boundaries[start] & TextBoundaries::kClusterStart) == 0) --start;
+  for (int character = begin; character < end; ++character) {
+    if ((_boundaries[character] & TextBoundaries::kClusterStart) != 0) start = character;
+    clusters[character - begin] = start;
+  }
+  const auto clusterOf = [&](int character) { return clusters[character - begin]; };
   for (auto first = order.begin(); first != order.end();) {
-    const auto last = std::find_if(first, order.end(), [&](int each) { return clusterOf(each) != clusterOf(*first); });
+    const int cluster = clusterOf(*first);
+    const auto last = std::find_if(first, order.end(), [&](int each) { return clusterOf(each) != cluster; });
     std::sort(first, last);
     first = last;
   }
@@ -172,7 +176,7 @@ ShapedText::Line ShapedText::LineFrom(int begin, float maxWidth) const {
     if ((_boundaries[index] & TextBoundaries::kClusterStart) != 0) upToLastCluster = line;
     const char32_t codePoint = _text.CodePoints()[index];
     pen += _advances[index];
-    if (!IsSpace(codePoint) && _advances[index] > 0) {
+    if (!CodePoints::IsSpace(codePoint) && _advances[index] > 0) {
       // A word too long for the box is cut, but never inside a cluster.
       if (pen > maxWidth + kRoundingSlack && line.Width > 0) {
         if (upToLastBreak) return *upToLastBreak;

@@ -23,7 +23,7 @@ class ShapedText {
     bool EndsInsideWord = false;
   };
 
-  void Shape(std::string_view source, const TextStyle& style);
+  void Shape(std::string_view source, const ShapingStyle& style);
 
   const RichText& Characters() const { return _text; }
   std::span<const ShapedGlyph> Glyphs() const { return _glyphs; }
@@ -52,7 +52,7 @@ class ShapedText {
 
  private:
   /// The font for the cluster that starts with that character.
-  Font* FontFor(int character, const TextStyle& style) const;
+  Font* FontFor(int character, const ShapingStyle& style) const;
   Line LineFrom(int begin, float maxWidth) const;
 
   RichText _text;
@@ -65,6 +65,7 @@ class ShapedText {
   std::vector<uint8_t> _boundaries;
   /// For each character its embedding level; empty when everything reads left to right.
   std::vector<uint8_t> _levels;
+  uint8_t _paragraphLevel = 0;
 };
 
 }  // namespace lk

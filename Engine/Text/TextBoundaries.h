@@ -14,21 +14,19 @@ enum Flags : uint8_t {
   kClusterStart = 1,
   /// A line may end after this code point.
   kBreakAfter = 2,
-  /// A line ends after this code point: a line feed, a carriage return that no line feed follows, a line or paragraph
-  /// separator.
+  /// A line ends after this code point: a line end (CodePoints::IsLineEnd), save a carriage return that a line feed
+  /// follows.
   kLineEnd = 4,
 };
+
+/// The most code points of one cluster that are kept and shown. No language writes a letter with more than a few marks,
+/// and the shaper's time for a longer cluster, which only a damaged or hostile text has, grows with its square.
+inline constexpr std::size_t kLongestCluster = 12;
 
 /// One set of flags for each code point. Reuses the memory of `flags`.
 void Find(std::u32string_view text, std::vector<uint8_t>& flags);
 
-/// The number of clusters in UTF-8 text.
-size_t ClusterCount(std::string_view text);
-/// The position of the cluster that follows the one at `position`, or the text's length.
-size_t NextCluster(std::string_view text, size_t position);
-/// The start of the cluster before `position`, or 0.
-size_t PreviousCluster(std::string_view text, size_t position);
-/// The number of code points that the first `clusters` clusters take.
-size_t LengthOfClusters(std::string_view text, size_t clusters);
+/// The position where each cluster starts, in order, and then the text's length.
+std::vector<size_t> ClusterStarts(std::u32string_view text);
 
 }  // namespace lk::TextBoundaries

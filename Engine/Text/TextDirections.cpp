@@ -2,11 +2,13 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
-#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
 #include <numeric>
+
+#include "Engine/Text/CodePoints.h"
+#include "Engine/Text/Utf16Text.h"
 
 namespace lk::TextDirections {
 namespace {
@@ -15,11 +17,12 @@ struct CloseBidi {
   void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
 };
 
-bool IsValid(char32_t codePoint) { return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF); }
+UCharDirection DirectionOf(char32_t codePoint) {
+  return u_charDirection(static_cast<UChar32>(CodePoints::Valid(codePoint)));
+}
 
 bool ReadsRightToLeft(char32_t codePoint) {
-  if (!IsValid(codePoint)) return false;
-  switch (u_charDirection(static_cast<UChar32>(codePoint))) {
+  switch (DirectionOf(codePoint)) {
     case U_RIGHT_TO_LEFT:
     case U_RIGHT_TO_LEFT_ARABIC:
     case U_RIGHT_TO_LEFT_EMBEDDING:
@@ -31,46 +34,41 @@ bool ReadsRightToLeft(char32_t codePoint) {
   }
 }
 
-bool EndsALine(char32_t codePoint) {
-  if (!IsValid(codePoint)) return false;
-  const UCharDirection direction = u_charDirection(static_cast<UChar32>(codePoint));
+/// Spaces, tabs and line ends at a line's end read at the paragraph's level, whatever their neighbours.
+bool TakesParagraphLevelAtLineEnd(char32_t codePoint) {
+  const UCharDirection direction = DirectionOf(codePoint);
   return direction == U_WHITE_SPACE_NEUTRAL || direction == U_SEGMENT_SEPARATOR || direction == U_BLOCK_SEPARATOR;
 }
 
 }  // namespace
 
-void Find(std::u32string_view text, std::vector<uint8_t>& levels) {
+uint8_t Find(std::u32string_view text, Paragraph paragraph, std::vector<uint8_t>& levels) {
   levels.clear();
-  if (std::ranges::none_of(text, ReadsRightToLeft)) return;
+  if (std::ranges::none_of(text, ReadsRightToLeft)) return 0;
 
-  std::vector<UChar> units;
-  std::vector<int> codePointOf;
-  for (int index = 0; const char32_t each : text) {
-    const UChar32 codePoint = IsValid(each) ? static_cast<UChar32>(each) : 0xFFFD;
-    if (U16_LENGTH(codePoint) == 2) {
-      units.insert(units.end(), {U16_LEAD(codePoint), U16_TRAIL(codePoint)});
-    } else {
-      units.push_back(static_cast<UChar>(codePoint));
-    }
-    codePointOf.resize(units.size(), index++);
-  }
-
+  static Utf16Text units;
+  units.Assign(text);
   levels.assign(text.size(), 0);
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<UBiDi, CloseBidi> bidi(ubidi_open());
-  ubidi_setPara(bidi.get(), units.data(), static_cast<int32_t>(units.size()), UBIDI_LTR, nullptr, &status);
+  const UBiDiLevel direction = paragraph == Paragraph::LeftToRight ? UBIDI_LTR : UBIDI_DEFAULT_LTR;
+  ubidi_setPara(bidi.get(), units.Data(), units.Size(), direction, nullptr, &status);
   const UBiDiLevel* unitLevels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
-  if (!unitLevels || U_FAILURE(status)) return;
-  for (size_t unit = 0; unit < units.size(); ++unit) levels[codePointOf[unit]] = unitLevels[unit];
+  if (!unitLevels || U_FAILURE(status)) return 0;
+  for (int32_t unit = 0; unit < units.Size(); ++unit) levels[units.CodePointOf(unit)] = unitLevels[unit];
+  return ubidi_getParaLevel(bidi.get());
 }
 
-void Reorder(std::u32string_view line, std::span<const uint8_t> levels, std::vector<int>& order) {
+void Reorder(std::u32string_view line, std::span<const uint8_t> levels, uint8_t paragraphLevel,
+             std::vector<int>& order) {
   // ICU leaves the order as it was when it refuses the levels, so the order as typed stands then.
   order.resize(line.size());
   std::iota(order.begin(), order.end(), 0);
   if (levels.size() != line.size() || line.empty()) return;
   std::vector<UBiDiLevel> lineLevels(levels.begin(), levels.end());
-  for (size_t index = line.size(); index > 0 && EndsALine(line[index - 1]); --index) lineLevels[index - 1] = 0;
+  for (size_t index = line.size(); index > 0 && TakesParagraphLevelAtLineEnd(line[index - 1]); --index) {
+    lineLevels[index - 1] = paragraphLevel;
+  }
   ubidi_reorderVisual(lineLevels.data(), static_cast<int32_t>(lineLevels.size()), order.data());
 }
 

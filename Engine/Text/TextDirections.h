@@ -9,12 +9,21 @@
 /// name in Arabic or Hebrew inside it reads right to left where it was typed. Positions count code points.
 namespace lk::TextDirections {
 
-/// The embedding level of each code point: odd ones read right to left. Leaves `levels` empty, and costs nothing more
-/// than a look at each code point, when nothing in the text reads right to left.
-void Find(std::u32string_view text, std::vector<uint8_t>& levels);
+enum class Paragraph {
+  LeftToRight,
+  /// The way its first letter reads, as a word set apart in a line (U+2068) does: for a text that the player typed.
+  AsItsFirstLetter,
+};
 
-/// Fills `order` with the positions in `line`, from left to right as they show. Spaces that end the line stay at its
-/// end whichever way the words before them read. Without a level for each position, the order is as typed.
-void Reorder(std::u32string_view line, std::span<const uint8_t> levels, std::vector<int>& order);
+/// The embedding level of each code point: odd ones read right to left. Leaves `levels` empty, and costs nothing more
+/// than a look at each code point, when nothing in the text reads right to left. Returns the level of the (first)
+/// paragraph.
+uint8_t Find(std::u32string_view text, Paragraph paragraph, std::vector<uint8_t>& levels);
+
+/// Fills `order` with the positions in `line`, from left to right as they show. Spaces that end the line read at the
+/// paragraph's level, whichever way the words before them read. Without a level for each position, the order is as
+/// typed.
+void Reorder(std::u32string_view line, std::span<const uint8_t> levels, uint8_t paragraphLevel,
+             std::vector<int>& order);
 
 }  // namespace lk::TextDirections

@@ -100,11 +100,8 @@ void TextLayout::SetText(std::string_view text) {
 
 void TextLayout::SetStyle(const TextStyle& style) {
   if (style == _style) return;
-  // Glyphs depend on these alone, and a label that shrinks its text to fit changes only the size.
-  if (style.Font != _style.Font || style.Bold != _style.Bold || style.Italic != _style.Italic ||
-      style.RichText != _style.RichText) {
-    _cache->IsShaped = false;
-  }
+  // A label that shrinks its text to fit changes only the size, which keeps the glyphs.
+  if (static_cast<const ShapingStyle&>(style) != _style) _cache->IsShaped = false;
   _style = style;
   _cache->IsScaled = _cache->IsArranged = false;
 }

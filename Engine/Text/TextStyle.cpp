@@ -15,6 +15,7 @@ void TextStyle::Describe(Fields& fields) {
   fields("Wrap", Wrap);
   fields("Paged", Paged);
   fields("RichText", RichText);
+  fields("ReadsAsItsFirstLetter", ReadsAsItsFirstLetter);
   fields.Require(FontSize > 0, "FontSize must be above 0");
 }
 

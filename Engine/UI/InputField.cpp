@@ -1,10 +1,11 @@
 #include "Engine/UI/InputField.h"
 
-#include <unicode/uchar.h>
+#include <algorithm>
 
 #include "Engine/Core/Utf8.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Serialization/Fields.h"
+#include "Engine/Text/CodePoints.h"
 #include "Engine/Text/TextBoundaries.h"
 #include "Engine/UI/Label.h"
 
@@ -13,61 +14,55 @@ namespace {
 
 constexpr float kBlinkSeconds = 1.06F;
 
-/// The characters that belong in a line of text.
-std::string Printable(std::string_view text) {
-  std::string result;
-  for (size_t offset = 0; offset < text.size();) {
-    const char32_t character = Utf8::Next(text, offset);
-    if (character < U' ' || (character >= 0x7F && character < 0xA0) || character == Utf8::kReplacement) continue;
-    Utf8::Append(result, character);
+/// A text as a field keeps it, and where its clusters start, with its length last.
+struct Kept {
+  std::u32string text;
+  std::vector<size_t> clusters;
+};
+
+/// What belongs in a name or any other line: a line end would break the line, and a direction mark that needs closing
+/// would close the isolate that sets the name apart in a sentence, or turn the sentence after it.
+bool BelongsInALine(char32_t codePoint) {
+  return !CodePoints::IsControl(codePoint) && !CodePoints::IsLineEnd(codePoint) &&
+         !CodePoints::IsBidiControl(codePoint) && codePoint != Utf8::kReplacement;
+}
+
+Kept Keep(std::u32string_view text) {
+  std::u32string shown;
+  std::ranges::copy_if(text, std::back_inserter(shown), BelongsInALine);
+  shown = CodePoints::Composed(shown);
+  Kept kept{{}, TextBoundaries::ClusterStarts(shown)};
+  bool isCut = false;
+  for (size_t cluster = 0; cluster + 1 < kept.clusters.size(); ++cluster) {
+    const size_t begin = kept.clusters[cluster];
+    const size_t length = kept.clusters[cluster + 1] - begin;
+    isCut |= length > InputField::kLongestCharacter;
+    kept.text.append(shown, begin, std::min(length, InputField::kLongestCharacter));
   }
-  return result;
+  if (isCut) kept.clusters = TextBoundaries::ClusterStarts(kept.text);
+  return kept;
 }
 
 /// The code points that the first clusters of the text take, as many as both limits let in.
-size_t FittingLength(std::string_view text, size_t clusters, size_t codePoints) {
-  const std::u32string decoded = Utf8::Decode(text);
-  std::vector<uint8_t> flags;
-  TextBoundaries::Find(decoded, flags);
-  size_t fits = 0;
-  for (size_t index = 0, boundary = 0; index <= decoded.size(); ++index) {
-    if (index < decoded.size() && (flags[index] & TextBoundaries::kClusterStart) == 0) continue;
-    if (index > codePoints || boundary++ > clusters) break;
-    fits = index;
-  }
-  return fits;
-}
-
-/// A space of any width, or a mark that shows nothing by itself: a joiner, a direction mark, a filler or a byte order
-/// mark.
-bool ShowsNothing(char32_t character) {
-  const auto codePoint = static_cast<UChar32>(character);
-  return u_isUWhiteSpace(codePoint) != 0 || u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+size_t FittingLength(const Kept& text, size_t clusters, size_t codePoints) {
+  const std::span<const size_t> starts(text.clusters.begin(), std::min(text.clusters.size(), clusters + 1));
+  return *std::prev(std::ranges::upper_bound(starts, codePoints));
 }
 
 }  // namespace
 
-std::string InputField::Typeable(std::string_view text) {
-  const std::u32string codePoints = Utf8::Decode(Printable(text));
-  std::vector<uint8_t> flags;
-  TextBoundaries::Find(codePoints, flags);
-  std::u32string kept;
-  for (size_t index = 0, inCharacter = 0; index < codePoints.size(); ++index) {
-    inCharacter = (flags[index] & TextBoundaries::kClusterStart) != 0 ? 1 : inCharacter + 1;
-    if (inCharacter <= kLongestCharacter) kept += codePoints[index];
-  }
-  return Utf8::Encode(kept);
-}
+std::string InputField::Typeable(std::string_view text) { return Utf8::Encode(Keep(Utf8::Decode(text)).text); }
 
 std::string InputField::Trimmed(std::string_view text) {
   const std::u32string codePoints = Utf8::Decode(text);
-  const auto first = std::ranges::find_if_not(codePoints, ShowsNothing);
-  const auto last = std::find_if_not(codePoints.rbegin(), std::make_reverse_iterator(first), ShowsNothing).base();
+  const auto first = std::ranges::find_if_not(codePoints, CodePoints::ShowsNothing);
+  const auto last =
+      std::find_if_not(codePoints.rbegin(), std::make_reverse_iterator(first), CodePoints::ShowsNothing).base();
   return Utf8::Encode(std::u32string_view(first, last));
 }
 
 void InputField::SetText(std::string_view text) {
-  if (text != _text) Replace(0, Utf8::Length(_text), text);
+  if (text != _text) Replace(0, Length(), text);
 }
 
 void InputField::Focus() {
@@ -81,7 +76,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
   SetFocused(true);
   // The first code point of a cluster carries all of its width, so landing past it means the cluster's right half.
   const auto at = static_cast<size_t>(_label->Layout().CaretAt(_label->Rectangle().ScreenToLocal(event.position)));
-  MoveCaret(TextBoundaries::PreviousCluster(_text, at + 1) == at ? at : TextBoundaries::NextCluster(_text, at));
+  MoveCaret(*std::ranges::lower_bound(_clusters, std::min(at, Length())));
 }
 
 void InputField::OnSelect() {
@@ -103,8 +98,8 @@ void InputField::OnSubmit() {
 bool InputField::OnKey(Key key) {
   if (!_isFocused) return false;
   // A flag, a joined emoji or a letter with its marks is one character to the player.
-  const size_t before = TextBoundaries::PreviousCluster(_text, _caret);
-  const size_t after = TextBoundaries::NextCluster(_text, _caret);
+  const size_t before = ClusterBefore(_caret);
+  const size_t after = ClusterAfter(_caret);
   switch (key) {
     case Key::Left:
       MoveCaret(before);
@@ -116,7 +111,7 @@ bool InputField::OnKey(Key key) {
       MoveCaret(0);
       return true;
     case Key::End:
-      MoveCaret(_text.size());
+      MoveCaret(Length());
       return true;
     case Key::Backspace:
       Replace(before, _caret - before, {});
@@ -145,6 +140,8 @@ void InputField::Describe(Fields& fields) {
 
 void InputField::OnEnabled() {
   Selectable::OnEnabled();
+  // The text may have come from a file since the last change.
+  _clusters = TextBoundaries::ClusterStarts(Utf8::Decode(_text));
   Show();
 }
 
@@ -157,33 +154,51 @@ void InputField::OnFrame(float delta) {
 void InputField::SetFocused(bool isFocused) {
   if (std::exchange(_isFocused, isFocused) == isFocused) return;
   Input::SetTyping(isFocused);
-  MoveCaret(isFocused ? _text.size() : 0);
+  MoveCaret(isFocused ? Length() : 0);
 }
 
 // The limits cut what is typed or pasted between two clusters, and a cluster that grows too long loses its end.
 void InputField::Replace(size_t first, size_t count, std::string_view text) {
-  const std::string_view head = Utf8::Substring(_text, 0, first);
-  std::string edited = std::string(head).append(Utf8::Substring(_text, first + count));
-  const auto limit = [](int value, size_t kept) {
-    return std::max(static_cast<size_t>(std::max(value, 0)), kept) - kept;
+  const std::u32string current = Utf8::Decode(_text);
+  const std::u32string_view head = std::u32string_view(current).substr(0, first);
+  const std::u32string_view tail = std::u32string_view(current).substr(std::min(first + count, current.size()));
+  const auto room = [](int limit, size_t taken) {
+    return std::max(static_cast<size_t>(std::max(limit, 0)), taken) - taken;
   };
-  std::string inserted = Typeable(text);
-  inserted.resize(
-      Utf8::OffsetOf(inserted, FittingLength(inserted, limit(_characterLimit, TextBoundaries::ClusterCount(edited)),
-                                             limit(_codePointLimit, Utf8::Length(edited)))));
-  edited.insert(head.size(), inserted);
-  edited = Typeable(edited);
-  if (edited == _text) return;
-  _text = std::move(edited);
-  MoveCaret(first + Utf8::Length(inserted));
+  const auto staying = std::ranges::count_if(_clusters.begin(), _clusters.end() - 1,
+                                             [&](size_t start) { return start < first || start >= first + count; });
+  const Kept inserted = Keep(Utf8::Decode(text));
+  std::u32string edited(head);
+  edited.append(inserted.text, 0,
+                FittingLength(inserted, room(_characterLimit, static_cast<size_t>(staying)),
+                              room(_codePointLimit, head.size() + tail.size())));
+  // What is put in may join what stands before it, and lose marks or compose with it there.
+  const size_t caret = edited.size() > head.size() ? Keep(edited).text.size() : first;
+  edited.append(tail);
+  Kept kept = Keep(edited);
+  std::string shown = Utf8::Encode(kept.text);
+  if (shown == _text) return;
+  _text = std::move(shown);
+  _clusters = std::move(kept.clusters);
+  MoveCaret(caret);
   OnValueChanged.Invoke(_text);
 }
 
 void InputField::MoveCaret(size_t caret) {
   // Never inside a cluster, wherever a click lands.
-  _caret = TextBoundaries::PreviousCluster(_text, std::min(caret, Utf8::Length(_text)) + 1);
+  _caret = *std::prev(std::ranges::upper_bound(_clusters, std::min(caret, Length())));
   _blinkTime = 0;
   Show();
+}
+
+size_t InputField::ClusterBefore(size_t position) const {
+  const auto after = std::ranges::lower_bound(_clusters, position);
+  return after == _clusters.begin() ? 0 : *std::prev(after);
+}
+
+size_t InputField::ClusterAfter(size_t position) const {
+  const auto after = std::ranges::upper_bound(_clusters, position);
+  return after == _clusters.end() ? Length() : *after;
 }
 
 void InputField::Show() {
@@ -198,7 +213,8 @@ void InputField::ShowCaret() {
   UIRect& line = _label->Rectangle();
   const Rect box = line.LocalRect();
   const float caret = _label->Layout().CaretBox(static_cast<int>(_caret)).min.x - box.min.x;
-  const float end = _label->Layout().CaretBox(static_cast<int>(Utf8::Length(_text))).min.x - box.min.x;
+  // Text that reads right to left from its first letter ends at its left.
+  const float end = std::max(caret, _label->Layout().Lines().front().Box.max.x - box.min.x);
   float slide = std::clamp(-line.AnchoredPosition().x, caret - box.Width(), caret);
   slide = std::clamp(slide, 0.0F, std::max(end - box.Width(), 0.0F));
   line.SetAnchoredPosition({-slide, 0});

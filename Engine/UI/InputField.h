@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Text/TextBoundaries.h"
 #include "Engine/UI/Selectable.h"
 
 namespace lk {
@@ -22,7 +24,8 @@ class InputField final : public Selectable {
   /// characters, so a flag or a letter with its marks is one; the code point limit holds however they join.
   void SetText(std::string_view text);
 
-  /// What a field keeps of a text, whatever its limits: no control characters, and no character of more than
+  /// What a field keeps of a text, whatever its limits: no control characters, no line ends and no marks that turn
+  /// the reading direction of what follows, letters typed as their parts composed, and no character of more than
   /// `kLongestCharacter` code points. A character is never cut at the end of a line, so a longer one, such as a letter
   /// under hundreds of marks or emoji joined without end, would run past any box it is shown in.
   static std::string Typeable(std::string_view text);
@@ -30,7 +33,7 @@ class InputField final : public Selectable {
   /// when nothing in the text can be seen.
   static std::string Trimmed(std::string_view text);
   /// The longest emoji sequences, a kiss or a family in skin tones, take 10 or 11.
-  static constexpr std::size_t kLongestCharacter = 12;
+  static constexpr std::size_t kLongestCharacter = TextBoundaries::kLongestCluster;
 
   bool IsFocused() const { return _isFocused; }
   /// Selects the field and gives it the focus.
@@ -39,6 +42,7 @@ class InputField final : public Selectable {
 
   /// In code points from the start; always between two clusters.
   std::size_t Caret() const { return _caret; }
+  std::size_t Length() const { return _clusters.back(); }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& /*event*/) override {}
@@ -57,10 +61,15 @@ class InputField final : public Selectable {
   void SetFocused(bool isFocused);
   void Replace(std::size_t first, std::size_t count, std::string_view text);
   void MoveCaret(std::size_t caret);
+  /// The start of the cluster before the position, or 0; the start of the next one, or the end.
+  std::size_t ClusterBefore(std::size_t position) const;
+  std::size_t ClusterAfter(std::size_t position) const;
   void Show();
   void ShowCaret();
 
   std::string _text;
+  /// Where the text's clusters start, its length last; found once for each change.
+  std::vector<std::size_t> _clusters{0};
   int _characterLimit = 64;
   int _codePointLimit = 256;
   bool _focusOnSelect = true;

@@ -6,6 +6,7 @@
 #include "Scripts/Dialogs/DialogLayer.h"
 #include "Scripts/Dialogs/DialogPaths.h"
 #include "Scripts/Dialogs/DialogSettings.h"
+#include "Scripts/Dialogs/PhraseChecks.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
 #include "Scripts/UI/Dialogs/ACharacterView.h"
 
@@ -29,21 +30,21 @@ bool IsOnStage(const DialogPaths::LineUp& lineUp, const std::string& guid) {
 
 /// Someone with a portrait who is missing from the stage: an emotion of theirs is lost, and while others stand there a
 /// line of theirs reads as someone else's. A character without a portrait, such as the narrator, never stands there.
-bool IsMissing(const DialogSettings& dialog, const Asset<CharacterSettings>& character,
-               const DialogPaths::LineUp& lineUp) {
-  return character && dialog.FindSpeaker(character.Guid()) && character->View() && !IsOnStage(lineUp, character.Guid());
+bool IsMissing(const Asset<CharacterSettings>& character, const DialogPaths::LineUp& lineUp) {
+  return character && character->View() && !IsOnStage(lineUp, character.Guid());
 }
 
 std::string CheckStage(const DialogSettings& dialog, const Phrase& phrase) {
   const DialogPaths paths(dialog);
   for (const DialogPaths::LineUp& lineUp : paths.LineUpsAt(phrase)) {
-    if (!lineUp.empty() && IsMissing(dialog, phrase.Speaker(), lineUp)) {
+    // One who is not among the speakers is named as such by the phrase's own check.
+    if (!lineUp.empty() && dialog.FindSpeaker(phrase.Speaker().Guid()) && IsMissing(phrase.Speaker(), lineUp)) {
       return Format("\"{}\" speaks here but is not on stage, where only {} stands", phrase.Speaker().Guid(),
                     DescribeLineUp(lineUp));
     }
     if (!phrase.IsHaveEmotions()) continue;
     for (const ChangeEmotion& emotion : phrase.EmotionStates()) {
-      if (IsMissing(dialog, emotion.Character, lineUp)) {
+      if (IsMissing(emotion.Character, lineUp)) {
         return Format("\"{}\" is not on stage here, so the emotion is lost (on stage: {})", emotion.Character.Guid(),
                       DescribeLineUp(lineUp));
       }
@@ -73,6 +74,13 @@ void FirstBranch::AddChecks(Fields& fields, const std::vector<Phrase>& phrases, 
       const auto* dialog = dynamic_cast<const DialogSettings*>(&root);
       const IBranch* branch = dialog ? Locate(*dialog, isFirst, key) : nullptr;
       return branch && index < branch->Phrases().size() ? CheckStage(*dialog, branch->Phrases()[index]) : "";
+    });
+    fields.Check("_phrases", index, [isFirst, key, index](const Object& root) -> std::string {
+      const auto* dialog = dynamic_cast<const DialogSettings*>(&root);
+      const IBranch* branch = dialog ? Locate(*dialog, isFirst, key) : nullptr;
+      if (!branch || index >= branch->Phrases().size()) return {};
+      const std::string problem = PhraseChecks::CheckAnswersLeft(*dialog, *branch, index);
+      return problem.empty() ? PhraseChecks::CheckSaysSomething(*branch, index) : problem;
     });
   }
   // Each branch of a loop leads round, so only the last of them in the file names it.

@@ -30,6 +30,7 @@ void Phrase::Describe(Fields& fields) {
   fields("_conditions", _conditions);
   fields("_answers", _answers);
   fields("_changeSpeakers", _changeSpeakers);
+  fields("_mayHideAllAnswers", _mayHideAllAnswers);
   // A saved stage is rebuilt from the dialog's speakers, so one who speaks must be among them.
   fields.Check("_speaker", [speaker = _speaker.Guid()](const Object& root) -> std::string {
     const auto* dialog = dynamic_cast<const DialogSettings*>(&root);

@@ -51,6 +51,7 @@ class Phrase {
   const Authored<IDialogCondition>& Conditions() const { return _conditions; }
   const std::vector<PhraseAnswer>& Answers() const { return _answers; }
   const std::vector<ChangeSpeaker>& ChangeSpeakers() const { return _changeSpeakers; }
+  bool MayHideAllAnswers() const { return _mayHideAllAnswers; }
 
   void Describe(Fields& fields);
 
@@ -67,6 +68,9 @@ class Phrase {
   /// With ChangeSpeakers, the whole new line-up, not an addition: whoever is left out walks off, whoever stays keeps
   /// their place, and a newcomer takes the first free place from the left.
   std::vector<ChangeSpeaker> _changeSpeakers;
+  /// The writer's word that the conditions may hide every answer at once, and the dialog then goes on as after a
+  /// phrase without answers.
+  bool _mayHideAllAnswers = false;
 };
 
 }  // namespace lk

@@ -25,6 +25,7 @@ class PhraseAnswer {
   bool IsNotChangeBranch() const;
   bool IsHasCharacterPoints() const;
   ChangeCharacterPoints CharacterPoints() const { return _characterPoints; }
+  const Authored<IDialogCondition>& ShowConditions() const { return _showConditions; }
   const Authored<IDialogAction>& SelectActions() const { return _selectActions; }
   const std::string& BranchKey() const { return _branchKey; }
 

@@ -2,7 +2,8 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Forms.h"
-#include "Scripts/Cores/Data/ContentCheck.h"
+#include "Scripts/Cores/Check/Content.h"
+#include "Scripts/Cores/Check/ContentCheck.h"
 #include "Scripts/Cores/Localization/LocalizationPack.h"
 #include "Tests/Play/GameTest.h"
 
@@ -20,13 +21,17 @@ void MountShippedDataOnly() {
   Catalog::Mount(Paths::ReadOnlyData());
 }
 
-TEST_F(Content, TheShippedDataHasNoSlip) {
-  MountShippedDataOnly();
-  EXPECT_THAT(ContentCheck::Run(Paths::ReadOnlyData()), IsEmpty());
+/// Every check over the files of a test's folder, laid over the shipped data so that they may use it.
+ContentCheck::Slips CheckFolder(const std::filesystem::path& assets) {
+  Catalog::Mount(assets);
+  return ContentCheck::RunChecks(ContentCheck::Content::Load(assets));
 }
+
+TEST_F(Content, TheShippedDataHasNoSlip) { EXPECT_THAT(ContentCheck::Run(Paths::ReadOnlyData()), IsEmpty()); }
 
 // Each file holds one slip that a writer makes, and the check gives exactly one line for it.
 TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
+  MountShippedDataOnly();
   const std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> slips = {
       {"slip.reward", "!DialogSettings\n_endActions:\n  - !ResourceAction {_resources: [{Value: 2}]}",
        "3: _resources[0]: ResourceValue: names no Resource"},
@@ -34,9 +39,9 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
       {"slip.emotion",
        "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
-       "    - {_speaker: mira, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
+       "    - {_speaker: mira, _text: a, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
        "6: Animation: the portrait of mira has no emotion \"furious\", only "},
-      {"slip.speaker", "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases: [{_speaker: odile}]",
+      {"slip.speaker", "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases: [{_speaker: odile, _text: a}]",
        "4: _speaker: \"odile\" is not among the dialog's _speakers"},
       {"slip.branch",
        "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _options: [Answers]\n"
@@ -58,27 +63,28 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "2: _endActions[0]: IsTaskState does not go where IDialogAction is expected, only AddCharacter, "},
       {"slip.start_speaker",
        "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}, {Speaker: odile}]\n"
-       "_firstBranch: {_phrases: [{_speaker: mira}]}",
+       "_firstBranch: {_phrases: [{_speaker: mira, _text: a}]}",
        "3: _startSpeakers: \"odile\" is not among the dialog's _speakers"},
       {"slip.change_speaker",
        "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
-       "    - {_speaker: mira, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: mira}, {Speaker: bram}]}",
+       "    - {_speaker: mira, _text: a, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: mira}, {Speaker: "
+       "bram}]}",
        "6: _changeSpeakers: \"bram\" is not among the dialog's _speakers"},
       {"slip.off_stage",
        "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: odile}]\n_firstBranch:\n  _phrases:\n"
-       "    - {_speaker: odile}\n    - {_speaker: mira}",
+       "    - {_speaker: odile, _text: a}\n    - {_speaker: mira, _text: b}",
        "7: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
       // The walk follows the line-up through an answer: on stage after "back" is only odile.
       {"slip.off_stage_later",
        "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
-       "    - {_speaker: mira, _options: [Answers], _answers: [{_branchKey: back}]}\n"
+       "    - {_speaker: mira, _text: a, _options: [Answers], _answers: [{_branchKey: back}]}\n"
        "_branches:\n  - _key: back\n    _phrases:\n"
-       "      - {_speaker: odile, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: odile}]}\n"
-       "      - {_speaker: mira}",
+       "      - {_speaker: odile, _text: b, _options: [ChangeSpeakers], _changeSpeakers: [{Speaker: odile}]}\n"
+       "      - {_speaker: mira, _text: c}",
        "11: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
       {"slip.lost_emotion",
        "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: odile}]\n_firstBranch:\n  _phrases:\n"
-       "    - {_speaker: odile, _options: [Emotions], _emotions: [{Character: mira, Animation: happy}]}",
+       "    - {_speaker: odile, _text: a, _options: [Emotions], _emotions: [{Character: mira, Animation: happy}]}",
        "6: _phrases[0]: \"mira\" is not on stage here, so the emotion is lost (on stage: odile)"},
       {"slip.empty", "!DialogSettings\n_speakers: [mira]", "1: the dialog shows no line"},
       {"slip.loop",
@@ -98,8 +104,53 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "7: _selectActions: these are never run, as _options lacks HasActions"},
       {"slip.cost", "!StoryTask\n_type: ResourcesCost\n_cost: [{Resource: resource.oil, Value: -2}]",
        "3: _cost: a cost of -2 resource.oil would give the player 2 instead of taking it"},
+      {"slip.no_answer_left",
+       "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: a\n      _options: [Answers]\n      _answers:\n"
+       "        - {_options: [HasConditions], _showConditions: [!IsTaskState {_task: task.light}], _branchKey: b}\n"
+       "_branches: [{_key: b, _phrases: [{_text: b}]}]",
+       "4: _phrases[0]: every answer here has conditions, which may all fail at once"},
+      {"slip.silent", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}, {_phraseDuration: 0}]}",
+       "2: _phrases[1]: the phrase has no _text"},
+      {"slip.stranger_face",
+       "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
+       "    - {_speaker: mira, _text: a, _options: [Emotions], _emotions: [{Character: bram, Animation: happy}]}",
+       "6: _phrases[0]: \"bram\" is not on stage here, so the emotion is lost (on stage: mira)"},
+      // A phrase with conditions may be shown or skipped, and either way may leave someone off the stage.
+      {"slip.shown_way",
+       "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: mira}, {Speaker: odile}]\n"
+       "_firstBranch:\n  _phrases:\n    - {_speaker: odile, _text: a, _options: [Conditions, ChangeSpeakers], "
+       "_conditions: [!IsTaskState {_task: task.light}], _changeSpeakers: [{Speaker: odile}]}\n"
+       "    - {_speaker: mira, _text: b}",
+       "7: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
+      {"slip.skipped_way",
+       "!DialogSettings\n_speakers: [mira, odile]\n_startSpeakers: [{Speaker: odile}]\n"
+       "_firstBranch:\n  _phrases:\n    - {_speaker: odile, _text: a, _options: [Conditions, ChangeSpeakers], "
+       "_conditions: [!IsTaskState {_task: task.light}], _changeSpeakers: [{Speaker: odile}, {Speaker: mira}]}\n"
+       "    - {_speaker: mira, _text: b}",
+       "7: _phrases[1]: \"mira\" speaks here but is not on stage, where only odile stands"},
+      {"slip.event_state",
+       "!ExpeditionEvent\n_firstStage:\n  _text: a\n  _stageAnswers:\n"
+       "    - {_transitionType: OtherState, _nextState: thanks}\n    - {_transitionType: OtherState, _nextState: "
+       "thank}\n"
+       "_otherOtherStages: [{_guid: thanks, _text: b}]",
+       "6: _nextState: the event has no stage \"thank\", only thanks, so it ends here instead; did you mean 'thanks'?"},
+      {"slip.event_unreached",
+       "!ExpeditionEvent\n_firstStage: {_text: a}\n_otherOtherStages:\n  - {_guid: lost, _text: b}",
+       "4: _guid: no answer and no mini-game on the way through the event leads to \"lost\""},
+      {"slip.event_game",
+       "!ExpeditionEvent\n_firstStage:\n  _text: a\n  _stageAnswers:\n    - _transitionType: MiniGame\n"
+       "      _actions: [!MiniGamePipe {_level: level.wires.2, _successState: won, _cancelState: lots}]\n"
+       "_otherOtherStages: [{_guid: won, _text: b}]",
+       "6: _cancelState: the event has no stage \"lots\", only won"},
   };
-  MountShippedDataOnly();
+  // What the writer meant, and gives no line.
+  MountFiles(
+      {{"sound.all_hidden",
+        "!DialogSettings\n_firstBranch:\n  _phrases:\n    - _text: a\n      _options: [Answers]\n"
+        "      _mayHideAllAnswers: true\n      _answers:\n"
+        "        - {_options: [HasConditions], _showConditions: [!IsTaskState {_task: task.light}], _branchKey: b}\n"
+        "_branches: [{_key: b, _phrases: [{_text: b}]}]"},
+       {"sound.pause", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}, {_phraseDuration: 1.5}]}"}});
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [guid, yaml, line] : slips) {
     MountFiles({{guid, yaml}});
@@ -133,7 +184,7 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
 TEST_F(Content, EachSlipInATextGivesOneLineWithItsPlace) {
   folder.Write("Assets/Localization/english/ui.csv",
                "fine;He said \"hello\" to [hero_name]\nquote;\"Come in, she said.\nword;Hello, [hero name]!\n");
-  EXPECT_THAT(ContentCheck::CheckTexts(folder.Path() / "Assets", {"[hero_name]", "[lamp_name]"}),
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
               testing::ElementsAre("Assets/Localization/english/ui.csv:2: quote: a '\"' is never closed, and the "
                                    "player would see it",
                                    testing::AllOf(testing::StartsWith("Assets/Localization/english/ui.csv:3: word: "
@@ -145,7 +196,7 @@ TEST_F(Content, EachSlipInATextGivesOneLineWithItsPlace) {
 TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
   folder.Write("Assets/Localization/english/ui.csv", "hello_there;Hello there\n");
   folder.Write("Assets/task.unpaid.yaml", "!StoryTask\n_type: ResourcesCost");
-  folder.Write("Assets/task.paid.yaml", "!StoryTask\n_type: ResourcesCost");
+  folder.Write("Assets/task.paid.yaml", "!StoryTask\n_parent: story.x\n_type: ResourcesCost");
   folder.Write("Assets/menu.x.yaml", "!DialogLayer\n_dialogVariants: [!ResourceQuestDialog {_task: task.paid}]");
   folder.Write("Assets/story.x.yaml",
                "!Story\n_startTasks: [task.first]\n_completeReq:\n  - task.first\n  - task.later\n  - task.never");
@@ -153,15 +204,138 @@ TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
   folder.Write("Assets/location.x.yaml",
                "!Scene\nChildren:\n  - {Name: A, Transition: {_guid: door}}\n  - {Name: B, Transition: {_guid: door}}");
   folder.Write("Assets/task.named.yaml", "!StoryTask\n_taskDescription: hello_thre");
-  EXPECT_THAT(
-      ContentCheck::CheckSources(folder.Path() / "Assets"),
-      testing::UnorderedElementsAre(
-          testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog offers this task"),
-          testing::StartsWith("Assets/story.x.yaml:6: _completeReq: nothing starts \"task.never\""),
-          testing::StartsWith("Assets/location.x.yaml:4: _guid: \"door\" is taken by another object of this "
-                              "location, at line 3"),
-          "Assets/task.named.yaml:2: _taskDescription: no text 'hello_thre' in Localization/english/; did you mean "
-          "'hello_there'?"));
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
+              testing::UnorderedElementsAre(
+                  testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog offers this task"),
+                  testing::StartsWith("Assets/story.x.yaml:6: _completeReq: nothing starts \"task.never\""),
+                  testing::StartsWith("Assets/location.x.yaml:4: _guid: \"door\" is taken by another object of this "
+                                      "location, at line 3"),
+                  "Assets/task.named.yaml:2: _taskDescription: no text 'hello_thre' in "
+                  "Localization/english/stories.csv; did you mean "
+                  "'hello_there'?"));
+}
+
+// A backup copy in another folder, or a picture and a file of one name, would keep the game from starting: both files
+// are named, and the check goes on to the other slips.
+TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
+  folder.Write("Assets/Story/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}");
+  folder.Write("Assets/Backup/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}");
+  folder.Write("Assets/task.unpaid.yaml", "!StoryTask\n_type: ResourcesCost");
+  folder.Write("Assets/story.x.yaml", "!Story\n_completeReq: [task.unpaid]");
+  EXPECT_THAT(ContentCheck::Run(folder.Path() / "Assets"),
+              testing::ElementsAre(testing::StartsWith("Assets/Backup/dialog.x.yaml:1: the GUID 'dialog.x' is also "
+                                                       "that of Assets/Story/dialog.x.yaml"),
+                                   testing::StartsWith("Assets/Story/dialog.x.yaml:1: the GUID 'dialog.x' is also that "
+                                                       "of Assets/Backup/dialog.x.yaml"),
+                                   testing::StartsWith("Assets/story.x.yaml:2: _completeReq: nothing starts"),
+                                   testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog")));
+}
+
+// Each case is a few files that together strand the player in play: the check names the slip once, in the file that
+// holds it, and keeps quiet where something else in the data makes it right.
+TEST_F(Content, EachQuestSlipAcrossFilesGivesOneLineWithItsPlace) {
+  using Files = std::vector<std::pair<std::string_view, std::string_view>>;
+  const std::string_view story = "!Story\n_startTasks: [task.t]\n_completeReq: [task.t]";
+  const std::string_view task = "!StoryTask\n_parent: story.s";
+  const std::string_view paid = "!StoryTask\n_parent: story.s\n_type: ResourcesCost";
+  const std::string_view menu =
+      "!DialogLayer\n_dialogVariants: [!ResourceQuestDialog {_task: task.t, _dialog: dialog.d}]";
+  const std::string_view silent = "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}";
+  const std::string_view completes =
+      "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n"
+      "_endActions: [!TaskAction {_storyTask: task.t, _logic: Complete}]";
+  const std::string_view toB =
+      "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_nextDialog: {_nextDialog: dialog.b}";
+  const std::string_view toA =
+      "!DialogSettings\n_firstBranch: {_phrases: [{_text: b}]}\n_nextDialog: {_nextDialog: dialog.a}";
+  const std::string_view asksTag =
+      "!DialogSettings\n_firstBranch:\n  _phrases:\n"
+      "    - {_text: a, _options: [Conditions], _conditions: [!TagCondition {_tag: tag.x}]}";
+  const std::string_view event = "!ExpeditionEvent\n_firstStage: {_text: a}";
+  const std::vector<std::pair<Files, std::string_view>> cases = {
+      {{{"story.s", story}, {"task.t", task}}, "task.t.yaml:1: nothing completes \"task.t\""},
+      {{{"story.s", story}, {"task.t", "!StoryTask\n_parent: story.s\n_type: DayTimer"}}, ""},
+      {{{"story.s", story}, {"task.t", task}, {"dialog.d", completes}}, ""},
+      {{{"story.s", "!Story\n_storyName: x"}}, "story.s.yaml:1: _completeReq names no task"},
+      {{{"story.s", "!Story\n_storyName: x"},
+        {"dialog.d",
+         "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n"
+         "_endActions: [!StoryAction {_story: story.s, _action: Complete}]"}},
+       ""},
+      {{{"story.s", story},
+        {"story.o", "!Story\n_completeReq: [task.t]"},
+        {"task.t", "!StoryTask\n_parent: story.o"},
+        {"dialog.d", completes}},
+       "task.t.yaml:2: _parent: \"story.s\" begins this task or waits for it, but the game looks for it under "
+       "\"story.o\""},
+      {{{"story.s", story}, {"task.t", paid}, {"menu.m", menu}, {"dialog.d", silent}},
+       "menu.m.yaml:2: _dialog: \"dialog.d\" never completes \"task.t\""},
+      {{{"story.s", story},
+        {"task.t", paid},
+        {"menu.m", menu},
+        {"dialog.d", "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_nextDialog: {_nextDialog: dialog.e}"},
+        {"dialog.e", completes}},
+       ""},
+      {{{"dialog.a", toB}, {"dialog.b", toA}}, "dialog.a.yaml:3: _nextDialog: leads round through dialog.b, dialog.a"},
+      {{{"dialog.a", toB},
+        {"dialog.b",
+         "!DialogSettings\n_firstBranch: {_phrases: [{_text: b}]}\n"
+         "_nextDialog: {Conditions: [!IsTaskState {_task: task.light}], _nextDialog: dialog.a}"}},
+       ""},
+      {{{"dialog.a",
+         "!DialogSettings\n_firstBranch:\n  _phrases: [{_text: a, _options: [Answers], _answers: [{_text: b}]}]\n"
+         "_nextDialog: {_nextDialog: dialog.b}"},
+        {"dialog.b", toA}},
+       ""},
+      {{{"tag.x", "!ScriptableTag {}"}, {"dialog.d", asksTag}}, "dialog.d.yaml:4: _tag: nothing sets \"tag.x\""},
+      {{{"tag.x", "!ScriptableTag {}"},
+        {"tag.y", "!ScriptableTag {_parent: tag.x}"},
+        {"dialog.d", asksTag},
+        {"dialog.e",
+         "!DialogSettings\n_firstBranch: {_phrases: [{_text: a}]}\n_endActions: [!TagAction {_tag: tag.y}]"}},
+       ""},
+      {{{"tag.x", "!ScriptableTag {}"},
+        {"dialog.d",
+         "!DialogSettings\n_firstBranch:\n  _phrases:\n"
+         "    - {_text: a, _options: [Conditions], _conditions: [!TagCondition {_tag: tag.x, _logic: DoesNot}]}"}},
+       ""},
+      {{{"task.t", task}, {"dialog.d", completes}},
+       "dialog.d.yaml:3: nothing begins \"task.t\" (no _startTasks, _nextTask or starting TaskAction names it), so "
+       "completing it does nothing"},
+      {{{"task.t", task},
+        {"dialog.d",
+         "!DialogSettings\n_firstBranch:\n  _phrases:\n"
+         "    - {_text: a, _options: [Conditions], _conditions: [!IsTaskState {_task: task.t, _stage: Active}]}"}},
+       "dialog.d.yaml:4: nothing begins \"task.t\""},
+      {{{"event.e", event}}, "event.e.yaml:1: no map point, event or location plays \"event.e\""},
+      {{{"event.e", event},
+        {"map.m",
+         "!Template\nChildren:\n  - {Name: Well, ExpeditionPoint: {_eventVariants: [!TextEvent {_event: event.e}]}}"}},
+       ""},
+      {{{"portrait.x",
+         "!Template\nUse: portrait.person\nCharacterView:\n  _parts:\n"
+         "    - {_graphic: Body, _bodyPart: Body, _packs: [{_name: standing, _sprite: portrait.mira.body}]}\n"
+         "    - _graphic: Face\n      _bodyPart: Face\n"
+         "      _packs: [{_name: calm, _sprite: portrait.mira.calm}, {_name: happy, _sprite: portrait.mira.happy},\n"
+         "               {_name: surprised, _sprite: portrait.mira.surprised}, {_name: thoughtful, _sprite: "
+         "portrait.mira.thoughtful}]\n"
+         "    - {_graphic: Add, _bodyPart: Add, _packs: [{_name: none}, {_name: blush, _sprite: portrait.blush}, "
+         "{_name: drop, _sprite: portrait.drop}]}"}},
+       "portrait.x.yaml:8: the Face has no picture \"worried\", which the emotion \"worried\" shows"},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& [files, line] = cases[i];
+    const std::filesystem::path assets = folder.Path() / Format("{}", i) / "Assets";
+    for (const auto& [guid, yaml] : files) folder.Write(assets / Format("{}.yaml", guid), yaml);
+    folder.Write(assets / "Localization" / "english" / "ui.csv", "");
+    MountShippedDataOnly();
+    const ContentCheck::Slips lines = CheckFolder(assets);
+    if (line.empty()) {
+      EXPECT_THAT(lines, IsEmpty()) << "case " << i;
+    } else {
+      EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith(Format("Assets/{}", line)))) << "case " << i;
+    }
+  }
 }
 
 // A long answer is shrunk and then cut; a long line of a dialog pages, so it is never named.
@@ -175,8 +349,7 @@ TEST_F(Content, AnAnswerThatWouldBeCutIsNamedWithItsLanguageAndPack) {
   folder.Write("Assets/Localization/english/dialogs.csv", "long_line;Well?\nlong_answer;Glass!\nshort_answer;No\n");
   folder.Write("Assets/Localization/russian/dialogs.csv",
                Format("long_line;{0} {0}\nlong_answer;{0}\nshort_answer;Нет\n", longRussian));
-  Catalog::Mount(folder.Path() / "Assets");
-  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
               testing::ElementsAre("Assets/dialog.x.yaml:6: long_answer: the russian text does not fit its answer and "
                                    "would end in \"…\"; shorten it in Localization/russian/dialogs.csv"));
 }
@@ -199,8 +372,7 @@ TEST_F(Content, AButtonOrLabelThatWouldBeCutIsNamedWithItsLanguageAndPack) {
                Format("menu_go;Go\nmenu_back;Back\nmenu_note;{0} {0} {0}\n", "A note that wraps over many lines."));
   folder.Write("Assets/Localization/russian/ui.csv",
                Format("menu_go;Вперёд\nmenu_back;{0}\nmenu_note;{0} {0}\n", longRussian));
-  Catalog::Mount(folder.Path() / "Assets");
-  EXPECT_THAT(ContentCheck::CheckFit(folder.Path() / "Assets"),
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"),
               testing::ElementsAre("Assets/panel.x.yaml:9: menu_back: the russian text does not fit its label and "
                                    "would end in \"…\"; shorten it in Localization/russian/ui.csv"));
 }

@@ -1,3 +1,4 @@
+#include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputAction.h"
 #include "Engine/Input/ScreenKeyboard.h"
@@ -188,7 +189,7 @@ TEST_F(Controls, AnInputFieldMovesDeletesAndCountsByCluster) {
   Press(Key::Left);
   EXPECT_EQ(field.Caret(), 7U);
   Press(Key::Backspace);
-  EXPECT_EQ(field.Text(), flag + accented + thai);
+  EXPECT_EQ(field.Text(), flag + "\u00E9" + thai) << "a letter typed with its accent is kept composed";
   for (const Key key : {Key::Home, Key::Right, Key::Delete}) Press(key);
   EXPECT_EQ(field.Text(), flag + thai);
   Press(Key::Right);
@@ -202,6 +203,15 @@ TEST_F(Controls, AnInputFieldMovesDeletesAndCountsByCluster) {
   Press(Key::End);
   Type(flag + family + flag);
   EXPECT_EQ(field.Text(), std::string(38, 'a') + flag + family) << "the limit is 40 characters";
+
+  // Pasted marks join the letter before the caret, which keeps only as many as a character may have.
+  field.SetText("ab");
+  for (const Key key : {Key::Home, Key::Right}) Press(key);
+  std::string marks;
+  for (int count = 0; count < 20; ++count) marks += "\u0301";
+  Type(marks);
+  EXPECT_EQ(Utf8::Length(field.Text()), InputField::kLongestCharacter + 1);
+  EXPECT_EQ(field.Caret(), InputField::kLongestCharacter) << "the caret stays before the letter after it";
 }
 
 TEST_F(Controls, APhoneHasAScreenKeyboard) {

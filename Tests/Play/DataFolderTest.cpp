@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
 #include "Scripts/UI/Shared/MessagePanel.h"
@@ -27,48 +29,74 @@ class DataFolder : public GameTest {
     return contents;
   }
 
-  /// Starts a second copy of the game on a data folder that another copy holds.
-  void StartSecondCopy(const char* language) {
+  /// Starts a second copy of the game on a data folder that another copy holds. A language that is not installed
+  /// would be written over at once by an owner.
+  void StartSecondCopy(const char* language, const char* shown) {
     Files::WriteAtomic(GameSettingsCore::SavePath(), Format(R"({{"_localization": "{}"}})", language));
     // A start of its own would delete this and rewrite the settings.
     Files::WriteAtomic(MemoryCore::SavePath(), "broken");
-    const Files::FileLock running = Files::Lock(Paths::PersistentData() / "lanternkeep.lock");
+    const Files::FolderLock running = Files::LockFolder(Paths::PersistentData());
     ASSERT_TRUE(running);
     const auto before = Contents();
 
     Start("launcher");
     WaitForPanel<MessagePanel>();
     EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("already_running"));
+    EXPECT_EQ(App()->Settings()->Localization(), shown);
     Screenshot(Format("shell.already_running.{}", language));
     Click("MessagePanel/Confirm");
     EXPECT_TRUE(Application::IsQuitting());
     EXPECT_EQ(Contents(), before);
+    EXPECT_FALSE(lk::DataFolder::IsOwned());
+  }
+
+  /// Starts with the system refusing a step in the data folder, which it may do again as soon as it likes. The player
+  /// is told, and every file stays as it is, whatever this copy does that would write one.
+  void StartRefused(FileStep refused) {
+    Files::SetStepGuard([refused](FileStep step, const Files::Path& path) {
+      const bool isData = path.string().starts_with(Paths::PersistentData().string());
+      return step == refused && isData ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+    });
+    StartToMenu();
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(),
+              FormatText(Loc("storage_not_owned"), Paths::PersistentData().string()));
+    Screenshot("shell.cannot_own_the_folder");
+    Click("MessagePanel/Confirm");
+    WaitForPanel<ErrorPanel>();
+    EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr("Permission denied"));
+    Click("ErrorPanel/Close");
+    Files::SetStepGuard({});
+    EXPECT_FALSE(lk::DataFolder::IsOwned());
+
+    const auto before = Contents();
+    StartNewGame();
+    EXPECT_THROW(Do("!AddMemoryItem {_memoryItem: memory.old_light}"), FileError);
+    QuickSave();
+    EXPECT_THROW(App()->SettingsCore()->SaveSettings(), FileError);
+    Seconds(1);
+    EXPECT_EQ(Contents(), before);
+    EXPECT_FALSE(Ui()->IsOpened<ErrorPanel>());
+    EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
+    log.Take("Permission denied");
+    log.Take("held by another process");
+    log.Take("so it is kept as it was");
   }
 };
 
-TEST_F(DataFolder, ASecondCopySaysTheGameIsRunningAndLeavesWithoutWriting) { StartSecondCopy("english"); }
+TEST_F(DataFolder, ASecondCopySaysTheGameIsRunningAndLeavesWithoutWriting) { StartSecondCopy("english", "english"); }
 
-TEST_F(DataFolder, ASecondCopySaysSoInThePlayersLanguage) { StartSecondCopy("russian"); }
+TEST_F(DataFolder, ASecondCopySaysSoInThePlayersLanguage) { StartSecondCopy("russian", "russian"); }
 
-// Before the menu there is nothing to show an error in, so the player would play on and lose the session at quit.
-TEST_F(DataFolder, AFolderThatCannotBeReachedAtStartUpIsToldAtTheMenu) {
-  Files::SetStepGuard([](FileStep step, const Files::Path& path) {
-    const bool isData = path.string().starts_with(Paths::PersistentData().string());
-    return step == FileStep::Inspect && isData ? std::make_error_code(std::errc::permission_denied) : std::error_code();
-  });
-  StartToMenu();
-  WaitForPanel<MessagePanel>();
-  const std::string told = Get<Label>("MessagePanel/Message").Text();
-  EXPECT_THAT(told, testing::HasSubstr(Paths::PersistentData().string()));
-  EXPECT_THAT(told, testing::HasSubstr(Loc("storage_rights")));
-  Screenshot("shell.cannot_save_at_start");
-  Click("MessagePanel/Confirm");
-  WaitForPanel<ErrorPanel>();
-  EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr("Permission denied"));
-  Files::SetStepGuard({});
-  log.Take("Permission denied");
-  log.Take("so it is kept as it was");
+TEST_F(DataFolder, ASecondCopyKeepsALanguageThatIsNotInstalled) { StartSecondCopy("klingon", "english"); }
+
+// Whatever keeps the folder from this copy as it starts, it owns nothing for the rest of the run, since another copy
+// may take the folder as soon as it can be reached. Before the menu there is nothing to tell it in.
+TEST_F(DataFolder, AFolderThatCannotBeReachedAtStartUpIsToldAndNotWrittenOnceItCanBe) {
+  StartRefused(FileStep::Inspect);
 }
+
+TEST_F(DataFolder, AFolderThatCannotBeLockedIsToldAndNotWritten) { StartRefused(FileStep::Lock); }
 
 TEST_F(DataFolder, AFileThatReadsAtTheSecondTryCostsNothingAndIsNotTold) {
   Files::WriteAtomic(GameSettingsCore::SavePath(), R"({"_musicVolume": 25})");
@@ -86,11 +114,15 @@ TEST_F(DataFolder, AFileThatReadsAtTheSecondTryCostsNothingAndIsNotTold) {
   EXPECT_EQ(log.Take("Permission denied"), 1);
 }
 
+// Only the names that the game itself writes go; the player's own files stay, whatever they are called.
 TEST_F(DataFolder, WhatAKilledSaveLeftBehindIsGoneAtTheNextStart) {
   const Files::Path data = Paths::PersistentData();
+  const std::vector<Files::Path> players = {"notes.tmp", "Backup/old_save.tmp", "GlobalData/mine.tmp",
+                                            "Save/GameSave_0_1/notes.tmp", "Save.old/save.gsv.tmp"};
   for (const char* file : {"QuickSave/Quick_0_0/save.gsv", "Save/GameSave_0_1/save.gsv"}) {
     Files::WriteAtomic(data / file, "kept");
   }
+  for (const Files::Path& file : players) Files::WriteAtomic(data / file, "the player's");
   for (const char* file : {"QuickSave/Quick_0_0/screen.png.tmp", "GlobalData/memory.bin.tmp", "QuickSave.new/save.gsv",
                            "AutoSave.new/save.gsv.tmp", "Save.new/save.gsv"}) {
     Files::WriteAtomic(data / file, "left over");
@@ -100,16 +132,20 @@ TEST_F(DataFolder, WhatAKilledSaveLeftBehindIsGoneAtTheNextStart) {
   for (const Files::Path& file : Files::ListFilesRecursively(data))
     left.push_back(std::filesystem::relative(file, data));
   EXPECT_THAT(left, testing::IsSupersetOf({"QuickSave/Quick_0_0/save.gsv", "Save/GameSave_0_1/save.gsv"}));
+  EXPECT_THAT(left, testing::IsSupersetOf(players));
   for (const Files::Path& file : left) {
+    if (std::ranges::count(players, file) > 0) continue;
     EXPECT_NE(file.extension(), ".tmp") << file;
     EXPECT_THAT(file.begin()->string(), testing::Not(testing::EndsWith(".new"))) << file;
   }
+  EXPECT_EQ(log.Take("a write cut short had left"), 5);
 }
 
 TEST_F(DataFolder, OneCopyKeepsTheFolderThroughAReturnToTheMenu) {
   StartToMenu();
   RestartToMenu();
-  EXPECT_FALSE(Files::Lock(Paths::PersistentData() / "lanternkeep.lock"));
+  EXPECT_TRUE(lk::DataFolder::IsOwned());
+  EXPECT_FALSE(Files::LockFolder(Paths::PersistentData()));
 }
 
 }  // namespace

@@ -218,6 +218,20 @@ TEST_F(DialogPlay, MenusNestForgetSingleTalksAndChargeForQuests) {
   EXPECT_EQ(stories->GetStoryStage("story.night_light"), StoryStage::Success);
 }
 
+TEST_F(DialogPlay, BramTakesTheTimberAtTheFirstTalkWhenItIsInHand) {
+  StartFrom("preset.sandbox");
+  const auto stories = Game()->GetPart<StoryCore>();
+  for (const char* task : {"task.arrive", "task.meet_mira"}) {
+    stories->StartTask(Asset<StoryTask>(task));
+    stories->CompleteTask(Asset<StoryTask>(task));
+  }
+  TalkTo("bram");
+  Choose("meet_bram_2");
+  Choose("ask_timber");
+  ReadUntil([&] { return stories->GetTaskStage(Asset<StoryTask>("task.timber")) == StoryStage::Success; });
+  EXPECT_EQ(Held("resource.timber"), 50 - 12);
+}
+
 TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
   StartFrom("preset.new_game");
   const auto stories = Game()->GetPart<StoryCore>();
@@ -246,6 +260,7 @@ TEST_F(DialogPlay, TheQuestBarFollowsAQuestThroughADayTimerToItsEnd) {
 
   for (const char* task : {"path", "lens", "light"}) finish(task);
   EXPECT_FALSE(isListed("story_light"));
+  EXPECT_FALSE(IsShown("ExpandQuests")) << "with nothing to list, the bar's button stands alone";
 }
 
 TEST_F(DialogPlay, MiraAnswersOnceTheLensIsHomeAndRemembersTheAdvice) {
@@ -473,7 +488,7 @@ class NameOfAnyScript : public DialogPlay, public testing::WithParamInterface<He
     EXPECT_THAT(TextOf(line), HasSubstr(GetParam().Kept()));
     const std::u32string shown = Utf8::Decode(Get<Label>(line).Text());
     std::vector<uint8_t> levels;
-    TextDirections::Find(shown, levels);
+    TextDirections::Find(shown, TextDirections::Paragraph::LeftToRight, levels);
     levels.resize(shown.size());
     const size_t tail = Utf8::Length(after);
     EXPECT_TRUE(std::all_of(levels.begin(), levels.begin() + static_cast<ptrdiff_t>(Utf8::Length(before)),
@@ -517,23 +532,28 @@ TEST_P(NameOfAnyScript, IsTypedSavedLoadedAndShownAsItIs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NameOfAnyScript,
-                         testing::Values(HeroName{"Flag", "\U0001F1FA\U0001F1F8"},
-                                         HeroName{"JoinedFamily", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
-                                         HeroName{"Chinese", "李小龙"},
-                                         HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308"},
-                                         HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"},
-                                         HeroName{"Thai", "สมชาย"}, HeroName{"Devanagari", "प्रिया"},
-                                         HeroName{"Keycaps", "1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 Kai"},
-                                         // Nothing that the player types turns the line around it.
-                                         HeroName{"Override", "Rob\u202Ein"}, HeroName{"Embedding", "Rob\u202Bin"},
-                                         // A name may read like the tag that stands for it.
-                                         HeroName{"LikeItsTag", "[hero_name]"},
-                                         // One character of hundreds of code points would run past every box.
-                                         HeroName{"JoinedWithoutEnd", Repeated("\U0001F468", "\u200D\U0001F468", 60),
-                                                  Repeated("\U0001F468", "\u200D\U0001F468", 5)},
-                                         HeroName{"Jamo", Repeated("", "\u1100", 400), Repeated("", "\u1100", 12)},
-                                         HeroName{"Marks", Repeated("a", "\u0301", 300), Repeated("a", "\u0301", 11)}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameOfAnyScript,
+    testing::Values(HeroName{"Flag", "\U0001F1FA\U0001F1F8"},
+                    HeroName{"JoinedFamily", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+                    HeroName{"Chinese", "李小龙"},
+                    // Kept composed, as the fonts have it.
+                    HeroName{"CombiningMarks", "Ame\u0301lie Zoe\u0308", "Am\u00E9lie Zo\u00EB"},
+                    HeroName{"ConjoiningJamo", "\u1112\u1161\u11AB\u1100\u1173\u11AF", "한글"},
+                    HeroName{"Arabic", "ليلى"}, HeroName{"Hebrew", "יעל"}, HeroName{"Thai", "สมชาย"},
+                    HeroName{"Devanagari", "प्रिया"}, HeroName{"Keycaps", "1\uFE0F\u20E3#\uFE0F\u20E3*\uFE0F\u20E3 Kai"},
+                    // Nothing that the player types turns the line around it, ends the
+                    // isolate that sets it apart or breaks the line.
+                    HeroName{"Override", "Rob\u202Ein", "Robin"}, HeroName{"Embedding", "Rob\u202Bin", "Robin"},
+                    HeroName{"ClosedIsolate", "Ann\u2069\u202EX", "AnnX"},
+                    HeroName{"Separators", "Ann\u2028Lee\u2029Jo", "AnnLeeJo"},
+                    // A name may read like the tag that stands for it.
+                    HeroName{"LikeItsTag", "[hero_name]"},
+                    // One character of hundreds of code points would run past every box.
+                    HeroName{"JoinedWithoutEnd", Repeated("\U0001F468", "\u200D\U0001F468", 60),
+                             Repeated("\U0001F468", "\u200D\U0001F468", 5)},
+                    HeroName{"Jamo", Repeated("", "\u1100", 400), Repeated("", "\u1100", 12)},
+                    HeroName{"Marks", Repeated("a", "\u0301", 300), Repeated("\u00E1", "\u0301", 11)}));
 
 }  // namespace
 }  // namespace lk

@@ -174,17 +174,41 @@ TEST_F(ExpeditionEventsTest, MiniGamesMoveTheEventByTheirOutcome) {
   WaitFor(Loc("event_crossing_lost"), 60 * 60);
 }
 
+// An answer whose gain is not shown by a screen of its own says what came of it before the event ends.
+TEST_F(ExpeditionEventsTest, AnAnswerThatChangesTheRunOutOfSightSaysWhatCameOfIt) {
+  SetOutAndWalk();
+  Invoke("!TagAction {_tag: tag.cache_opened}");
+  const std::vector<std::tuple<std::string, std::string, std::string, bool>> answers{
+      {"crossing", "start_3", "long_way", false},
+      {"well", "start_2", "coins", false},
+      {"gate", "start_1", "bright", false},
+      {"gate", "start_3", "notes", true}};
+  for (const auto& [event, answer, outcome, isCardShown] : answers) {
+    SCOPED_TRACE(event + " " + answer);
+    PlayEvent("event." + event);
+    Answer(Format("event_{}_{}", event, answer));
+    if (isCardShown) {
+      WaitForPanel<EventCardRewardsPanel>();
+      Click("Take");
+    }
+    WaitFor(Loc(Format("event_{}_{}", event, outcome)));
+    Answer("event_walk_on");
+  }
+}
+
 TEST_F(ExpeditionEventsTest, ConditionsDecideOnAnswersAndOnAPointsEventWhenTheyAreReached) {
   SetOutAndWalk();
   PlayEvent("event.gate");
   WaitForPanel<EventsPanel>();
   EXPECT_FALSE(CanClick(Loc("event_gate_start_3")));
   Answer("event_gate_start_1");
+  Answer("event_walk_on");
 
   Invoke("!TagAction {_tag: tag.cache_opened}");
   PlayEvent("event.gate");
   Answer("event_gate_start_3");
   Click("Take");
+  Answer("event_walk_on");
   Enter("Hollow");
   WaitFor(Loc("event_pedlar"));
 }

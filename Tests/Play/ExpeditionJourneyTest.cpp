@@ -92,6 +92,7 @@ TEST_F(ExpeditionJourneyTest, FromTheMoorToTheWardenAndHomeWithTheFinds) {
   Press(Key::Escape);
   Enter("Gate");
   Answer("event_gate_start_1");
+  Answer("event_walk_on");
   Enter("Stones");
   WinBattle();
   EXPECT_EQ(BattleLoot(), std::vector<std::string>{"loot.prism"}) << "the warden drops its prism, and nothing else";

@@ -79,6 +79,10 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   Save()->Resources().ChangeResourceCount(oil, 1 - Held("resource.oil"));
   Invoke("!OpenItemsShop {_shopItemsCollections: shop.yard}");
   EXPECT_EQ((ViewsIn<EquipItemUI, ItemShopPanel>().size()), 4U);
+  for (const char* piece : {"storm_lantern", "wool_jumper", "compass", "heather"}) {
+    Click(Loc(Format("equipment_{}", piece)));
+    EXPECT_NE(TextOf("ItemShopPanel/Effects"), "") << piece << " says what it does";
+  }
   Click(Loc("equipment_wool_jumper"));
   EXPECT_TRUE(IsShown("50/6") && IsShown("1/2")) << "every price shows before buying";
   EXPECT_FALSE(CanClick("Buy")) << "its second price is too high";

@@ -177,10 +177,8 @@ TEST_F(InterruptedPuzzle, EachOfTheStoryIsOfferedAgainAndPaidForOnce) {
   Solvers::WinWires(*this, *Ui());
   expectDone("task.meet_mira");
 
-  Click("Bram");
-  Choose("meet_bram_2");
-  ReadDialog();
-  talkUntilThePuzzle("Bram", {"ask_timber"});
+  // His greeting runs on into his menu, where the timber in hand is handed over.
+  talkUntilThePuzzle("Bram", {"meet_bram_2", "ask_timber"});
   interrupt();
   talkUntilThePuzzle("Bram", {"ask_hatch"});
   Solvers::WinTub(*this, *Ui());

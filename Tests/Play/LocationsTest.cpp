@@ -208,7 +208,7 @@ TEST_F(Locations, TheCancelKeyStepsBackInTheVaultBeforeItOpensTheMenu) {
   EXPECT_FALSE(CanClick("MainHUD/Build"));
 }
 
-TEST_F(Locations, ALookIntoARoomStaysInsideTheVaultAndComesBackToItOnSlowFramesToo) {
+TEST_F(Locations, ALookIntoARoomIsCentredInsideTheVaultAndComesBackToItOnSlowFramesToo) {
   Launch("vault");
   Settle();
   Build("building_archive", "EastSlot");
@@ -216,6 +216,7 @@ TEST_F(Locations, ALookIntoARoomStaysInsideTheVaultAndComesBackToItOnSlowFramesT
   const Ref<CameraController> camera = App()->GetPart<CameraController>();
   const auto view = [&] { return camera->GetCamera()->View().World; };
   const Rect whole = view();
+  const Rect cellar = Find("Cellar")->GetComponent<SpriteRenderer>()->WorldBounds();
   const auto expectNear = [](Rect a, Rect b, const char* what) {
     for (const auto [x, y] : {std::pair{a.min.x, b.min.x}, {a.min.y, b.min.y}, {a.max.x, b.max.x}, {a.max.y, b.max.y}})
       EXPECT_NEAR(x, y, 1e-3F) << what;
@@ -226,7 +227,9 @@ TEST_F(Locations, ALookIntoARoomStaysInsideTheVaultAndComesBackToItOnSlowFramesT
     Seconds(1);
     const Rect closeUp = view();
     EXPECT_LT(closeUp.Width(), whole.Width() * 0.6F);
-    expectNear(closeUp.Intersection(whole), closeUp, "the close-up shows nothing past the vault's edge");
+    EXPECT_NEAR(closeUp.Center().x, Find(room)->Position().x, 1e-3F) << "the room is in the middle of the view";
+    expectNear(closeUp.Intersection(cellar), closeUp, "the close-up shows nothing past the cellar's picture");
+    EXPECT_EQ(Find(room + "/Railing")->GetComponent<SpriteRenderer>()->Alpha(), 1) << "the railing stays in front";
     Screenshot("world.vault.close_up." + room);
 
     Click("LeaveRoom");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/Format.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -45,6 +46,36 @@ TEST(PicturesBuild, APictureThatNamesAMissingImageStopsTheBuildWithItsLine) {
   EXPECT_FALSE(broken.isMade);
   EXPECT_THAT(broken.output,
               testing::HasSubstr("Assets/broken.svg:3: there is no picture 'prat.svg' beside this one\n"));
+}
+
+// The converter draws a clip, fill or copy of an id that the picture lacks as if it were not there: a round avatar
+// shows a square body. Each way of naming an id stops the build at its line; one that names an id of the file is made.
+TEST(PicturesBuild, APictureThatNamesAMissingIdStopsTheBuildWithItsLine) {
+  const TemporaryFolder folder;
+  const auto svg = [](std::string_view use) {
+    return Format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" "
+        "height=\"8\">\n  <defs><clipPath id=\"round\"><circle r=\"4\"/></clipPath><linearGradient id=\"glow\"/>"
+        "</defs>\n  {}\n</svg>\n",
+        use);
+  };
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"<rect width=\"8\" height=\"8\" clip-path=\"url(#round)\" fill=\"url(#glow)\"/>", ""},
+      {"<rect width=\"8\" height=\"8\" clip-path=\"url(#rond)\"/>", "url(#rond)"},
+      {"<rect width=\"8\" height=\"8\" style=\"fill:url(#glw)\"/>", "url(#glw)"},
+      {"<use href=\"#round\"/><use xlink:href=\"#bush\"/>", "href=\"#bush\""},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& [use, reference] = cases[i];
+    const std::string name = Format("picture{}", i);
+    folder.Write(Format("Assets/{}.svg", name), svg(use));
+    const Outcome outcome = MakeSprite(folder, name);
+    EXPECT_EQ(outcome.isMade, reference.empty()) << use;
+    if (!reference.empty()) {
+      EXPECT_THAT(outcome.output,
+                  testing::HasSubstr(Format("Assets/{}.svg:3: {} names no element of this picture", name, reference)));
+    }
+  }
 }
 
 }  // namespace

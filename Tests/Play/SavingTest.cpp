@@ -81,6 +81,17 @@ class Saving : public GameTest {
     EXPECT_GE(log.Take("No space left"), 1);
   }
 
+  /// The notice that a save cannot be read, which shows the technical text only when asked.
+  void CloseUnreadableNotice(std::string_view details) {
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("saves_unreadable"));
+    EXPECT_FALSE(Ui()->IsOpened<ErrorPanel>());
+    Click("MessagePanel/Confirm");
+    WaitForPanel<ErrorPanel>();
+    EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr(details));
+    Click("ErrorPanel/Close");
+  }
+
   /// The running game's record with one field replaced, as a hand-made file might have it.
   static std::shared_ptr<GameSave> Tampered(const std::string& field, Node value) {
     Node record = Serializer::ToNode(Numbered(0));
@@ -169,12 +180,12 @@ TEST_F(Saving, OnAFullDiskTheGameSaysSoAndGoesOn) {
 
 TEST_F(Saving, AnAutomaticSaveThatFailsIsToldOnceTheMapIsOpen) {
   OpenTheMapOnAFullDisk("english");
-  // Once is enough: the next failure is only logged, and shown as any error is.
+  // Once is enough: the next failure is only logged, and the developer's panel is not the player's business.
   Game()->AutoSave();
-  WaitForPanel<ErrorPanel>();
-  EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
-  Click("ErrorPanel/Close");
-  EXPECT_EQ(log.Take("No space left"), 1);
+  QuickSave();
+  Seconds(1);
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+  EXPECT_EQ(log.Take("No space left"), 2);
 }
 
 TEST_F(Saving, AnAutomaticSaveThatFailsIsToldInThePlayersLanguage) { OpenTheMapOnAFullDisk("russian"); }
@@ -248,9 +259,10 @@ TEST_F(Saving, ASaveThatCannotBeReadShowsSoAndIsWrittenOverOnlyAfterAsking) {
     Press(Key::Escape);
     Click("GameMenuPanel/Save");
     WaitFor("Slot1/Damaged");
-    WaitForPanel<ErrorPanel>();
-    Click("ErrorPanel/Close");
+    // Told once a run, in the player's words, with the technical text behind Details.
+    if (language == std::string_view("english")) CloseUnreadableNotice("not a file of this game");
     Seconds(1);
+    EXPECT_FALSE(Ui()->IsOpened<MessagePanel>());
     EXPECT_THAT(Get<Label>("Slot1/Date").Text(), testing::Not(testing::IsEmpty()));
     Driver::Screenshot(Format("saves.damaged.{}", language));
     Click("Slot1");
@@ -272,8 +284,7 @@ TEST_F(Saving, SlotsThatCannotBeListedAreNotTakenForEmptyOnes) {
   Press(Key::Escape);
   Click("GameMenuPanel/Save");
   WaitFor("Slot3/Damaged");
-  WaitForPanel<ErrorPanel>();
-  Click("ErrorPanel/Close");
+  CloseUnreadableNotice("Too many levels of symbolic links");
   Seconds(1);
   Click("Slot3");
   WaitForPanel<MessagePanel>();
@@ -291,6 +302,9 @@ TEST_F(Saving, ContinueAndTheQuickLoadPassOverANewestSaveThatCannotBeReadAndSayS
     EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(Save()->SaveDate()));
     Driver::Screenshot(Format("saves.loaded_older.{}", language));
     Click("MessagePanel/Confirm");
+    WaitForPanel<ErrorPanel>();
+    EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr("not a file of this game"));
+    Click("ErrorPanel/Close");
     Settle();
   };
   QuickLoad();
@@ -302,6 +316,98 @@ TEST_F(Saving, ContinueAndTheQuickLoadPassOverANewestSaveThatCannotBeReadAndSayS
   Settle();
   loadedOlder("russian");
   EXPECT_EQ(log.Take("not a file of this game"), 2);
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadLeavesTheRingSetAsideAndOthersAreDeleted) {
+  FillQuickRing();
+  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::Quick, 9, 0) / "save.gsv", "junk");
+  SaveUtility::SpecialSave(Numbered(11), SaveType::Quick);
+  SaveUtility::SpecialSave(Numbered(12), SaveType::Quick);
+  const Files::Path aside = Paths::PersistentData() / "Damaged/QuickSave";
+  EXPECT_EQ(Files::ListFolders(aside), std::vector{aside / "Quick_0_10"});
+  EXPECT_EQ(Files::Read(aside / "Quick_0_10/save.gsv"), "junk");
+  EXPECT_EQ(Numbers(SaveType::Quick), (std::set{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(log.Take("leaves the ring set aside"), 1);
+  log.Take("not a file of this game");
+
+  WaitForPanel<MessagePanel>();
+  EXPECT_THAT(Get<Label>("MessagePanel/Message").Text(), testing::HasSubstr(aside.string()));
+  Screenshot("saves.set_aside");
+}
+
+// An old slot folder that cannot be entered, as one left by another user, costs that slot and no other.
+TEST_F(Saving, ContinueTakesTheNewestSaveThatReadsPastAnOlderOneThatCannotBeReached) {
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 0, 0);
+  Frames();  // Its picture too is older than the rest.
+  SaveUtility::SpecialSave(Numbered(2), SaveType::Auto);
+  SaveUtility::SaveGame(Numbered(3), SaveType::GameSave, 1, 0);
+  Frames();
+  const Files::Path old = SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0);
+  Files::SetStepGuard([old](FileStep step, const Files::Path& path) {
+    const bool isInside = path.string().starts_with(old.string() + "/");
+    return isInside || (path == old && step == FileStep::List) ? std::make_error_code(std::errc::permission_denied)
+                                                               : std::error_code();
+  });
+  std::string passedOver;
+  EXPECT_EQ(NumberOf(SaveUtility::GetLastSave(&passedOver)), 3);
+  EXPECT_EQ(passedOver, "") << "the save that cannot be reached is older";
+  RestartToMenu();
+  Click("MainMenuPanel/Continue");
+  WaitUntil([] { return Save() && Save()->GetSpecialWord("[number]") == "3"; }, "the newest save");
+  Seconds(1);
+  EXPECT_FALSE(Ui()->IsAnyOpen());
+  log.Take("Permission denied");
+}
+
+TEST_F(Saving, ASaveDatedInTheFutureHidesNoneMadeSince) {
+  const auto dateAhead = [](const Files::Path& slot) {
+    std::filesystem::last_write_time(slot / "save.gsv",
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::days(2));
+  };
+  // Left behind by a clock that was ahead, or put back from a backup.
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 0, 0);
+  dateAhead(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0));
+  SaveUtility::SpecialSave(Numbered(2), SaveType::Quick);
+  EXPECT_EQ(NumberOf(SaveUtility::GetLastSave()), 2);
+
+  // Within a ring its order holds whatever the dates say.
+  dateAhead(SaveUtility::GenerateDirectoryPath(SaveType::Quick, 0, 0));
+  SaveUtility::SpecialSave(Numbered(3), SaveType::Quick);
+  EXPECT_EQ(NumberOf(SaveUtility::GetLastSave()), 3);
+  SaveUtility::SaveGame(Numbered(4), SaveType::GameSave, 1, 0);
+  EXPECT_EQ(NumberOf(SaveUtility::GetLastSave()), 4);
+}
+
+TEST_F(Saving, WhenNoSaveReadsContinueAndTheQuickLoadSaySoInThePlayersWords) {
+  QuickSave();
+  Files::SetStepGuard([](FileStep step, const Files::Path& path) {
+    const bool isQuick = path.string().starts_with(SaveUtility::GetSaveFolder(SaveType::Quick).string() + "/");
+    return isQuick && step == FileStep::Inspect ? std::make_error_code(std::errc::permission_denied)
+                                                : std::error_code();
+  });
+  const auto toldNoneReads = [this](const char* language, std::string_view details) {
+    WaitForPanel<MessagePanel>();
+    EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("saves_none_readable"));
+    Driver::Screenshot(Format("saves.none_readable.{}", language));
+    Click("MessagePanel/Confirm");
+    WaitForPanel<ErrorPanel>();
+    EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr(details));
+    Click("ErrorPanel/Close");
+    Settle();
+  };
+  Press(Key::F9);
+  toldNoneReads("english", "Permission denied");
+  EXPECT_GE(log.Take("Permission denied"), 1);
+
+  Files::SetStepGuard({});
+  SaveUtility::SaveGame(Numbered(1), SaveType::GameSave, 0, 0);
+  Files::Remove(SaveUtility::GetSaveFolder(SaveType::Quick));
+  Files::WriteAtomic(SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0) / "save.gsv", "junk");
+  RestartToMenu();
+  SetLanguage("russian");
+  Click("MainMenuPanel/Continue");
+  toldNoneReads("russian", "not a file of this game");
+  EXPECT_EQ(log.Take("not a file of this game"), 1);
 }
 
 TEST_F(Saving, ASaveThatCannotStartLeadsBackToAWorkingMenu) {

@@ -1,12 +1,14 @@
 #include <set>
 
 #include "Engine/Assets/Catalog.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Graphics/ParticleEmitter.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Clipboard.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Days/DaysCore.h"
 #include "Scripts/Cores/Fx/FlyTextCore.h"
 #include "Scripts/Cores/Fx/FlyTextItem.h"
@@ -115,8 +117,9 @@ TEST_F(SharedPanels, ALongLetterIsPaged) {
 TEST_F(SharedPanels, TextEntryRefusesABlankTextAndTrimsTheRest) {
   Ui()->Open<InputTextPanel>({.Header = "menu_tagline", .OnComplete = [&](std::string text) { trail += text; }});
   Click("InputTextPanel/Apply");
-  // Spaces of any width, a zero-width space, a Hangul filler, a byte order mark: nothing to see.
-  for (const char* blank : {" \u00A0\u3000", "\u200B", "\u3164", "\uFEFF\u2068\u200D"}) {
+  // Spaces of any width, a zero-width space, Hangul fillers, a byte order mark, blank braille: nothing to see.
+  for (const char* blank :
+       {" \u00A0\u3000", "\u200B", "\u3164", "\uFEFF\u2068\u200D", "\u2800", "\u200B\u3164\uFEFF\u2800\u115F"}) {
     Type(blank);
     Click("InputTextPanel/Apply");
     EXPECT_EQ(trail, "") << blank;
@@ -137,7 +140,7 @@ TEST_F(SharedPanels, TextEntryCountsCodePointsAsWellAsCharacters) {
   // Marks typed one by one join the last character, which stops growing at a length that any box can hold.
   Get<InputField>("InputTextPanel/Field").SetText("a");
   for (int count = 0; count < 14; ++count) Type("\u0301");
-  std::string marked = "a";
+  std::string marked = "\u00E1";
   for (size_t count = 1; count < InputField::kLongestCharacter; ++count) marked += "\u0301";
   EXPECT_EQ(Get<InputField>("InputTextPanel/Field").Text(), marked);
   Get<InputField>("InputTextPanel/Field").SetText({});
@@ -201,6 +204,16 @@ TEST_F(SharedPanels, ATooltipFollowsThePointer) {
   WaitFor(Loc("hud_menu"));
   Hover("Resources");
   WaitUntilGone(Loc("hud_menu"));
+}
+
+// The box of a button in the row stands above its neighbours, and the journal's mark must not hide under it.
+TEST_F(SharedPanels, ATooltipOverTheButtonsLeavesTheJournalsMarkInSight) {
+  const Rect mark = UIRect::Of(*Find("OpenJournal/News")).WorldBounds();
+  for (const char* button : {"Build", "OpenJournal", "Sleep", "Map", "Menu"}) {
+    Hover(Format("Buttons/{}", button));
+    Seconds(0.6F);
+    EXPECT_FALSE(UIRect::Of(*Find("Tooltip/Box")).WorldBounds().Overlaps(mark)) << button;
+  }
 }
 
 TEST_F(SharedPanels, NoticesComeThreeAtATimeAndGoByClickOrByTime) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeName.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Behaviours/PlayerAI.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureModel.h"
@@ -111,7 +112,7 @@ bool StoryPlayer::PlayScreen() {
   } else if (Shows<ExpeditionPreparePanel>()) {
     PassPreparation();
   } else if (Shows<EventsPanel>()) {
-    ChooseAny<JourneyEventAnswer>();
+    AnswerEvent();
   } else if (Shows<CardSelectionPanel>()) {
     ChooseCards("Apply");
   } else if (Shows<EventCardRewardsPanel>() || Shows<RewardCardPanel>()) {
@@ -136,6 +137,15 @@ void StoryPlayer::Talk() {
   });
   const bool isMenu = IsShown(Loc("dialog_quit")) || IsShown(Loc("dialog_back"));
   Click(quest != answers.end() ? *quest : isMenu ? answers.back() : answers.front());
+}
+
+// It takes the answers in turn, but never turns home before the Warden.
+void StoryPlayer::AnswerEvent() {
+  auto answers = Clickable<JourneyEventAnswer>();
+  std::erase_if(answers, [&](const Ref<JourneyEventAnswer>& answer) {
+    return answer->Owner().GetComponentInChildren<Label>()->Text() == Loc("event_gate_start_2");
+  });
+  if (!answers.empty()) Click(answers[_choices++ % answers.size()]);
 }
 
 // It attacks the weakest enemy, and lets Bram draw the blows.

@@ -24,6 +24,7 @@ class StoryPlayer : public ExpeditionTest {
   std::vector<Ref<TView>> Clickable();
 
   void Talk();
+  void AnswerEvent();
   void Fight();
   void PackLoot();
   void ChooseCards(const char* button);

@@ -4,9 +4,8 @@
 // library, so those need no exemption.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
 
-// A real window makes SDL look for the desktop's message bus, whose library loses a block when there is none. The
-// system's font configuration loses two blocks while it reads its XML files, once, when a text first needs a fallback;
-// its frames carry no names, so only the library can be named.
+// A real window makes SDL look for the desktop's message bus, whose library loses a block when there is none. Its
+// frames carry no names, so only the library can be named.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT
-  return "leak:libdbus-1.so\nleak:libfontconfig.so";
+  return "leak:libdbus-1.so";
 }

@@ -1,6 +1,7 @@
 # Lays the read-only data beside the executable. Every file has a rule of its own, so only what changed is redone.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(LANTERNKEEP_MAKE_SPRITE ${CMAKE_CURRENT_LIST_DIR}/MakeSprite.cmake)
+set(LANTERNKEEP_SVG_REFERENCES ${CMAKE_CURRENT_LIST_DIR}/SvgReferences.cmake)
 
 function(lanternkeep_copy_rule source output)
   add_custom_command(OUTPUT ${output} DEPENDS ${source} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output} VERBATIM)
@@ -31,7 +32,7 @@ function(lanternkeep_data_folder target from to)
       set(stem ${to}/${CMAKE_MATCH_1})
       add_custom_command(
         OUTPUT ${stem}.png ${stem}.sprite
-        DEPENDS ${from}/${name} ${LANTERNKEEP_MAKE_SPRITE}
+        DEPENDS ${from}/${name} ${LANTERNKEEP_MAKE_SPRITE} ${LANTERNKEEP_SVG_REFERENCES}
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${from}/${name} -DOUTPUT=${stem} -DRSVG=${RSVG_CONVERT}
                 -P ${LANTERNKEEP_MAKE_SPRITE}
         VERBATIM)

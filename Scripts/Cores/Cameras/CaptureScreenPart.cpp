@@ -8,6 +8,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Scripts/Cores/Input/InputCoreShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Framework/Helpers/TextureExt.h"
 
@@ -33,7 +34,7 @@ Task<> CaptureScreenPart::Write(std::filesystem::path path, bool isThumbnail) {
     if (!isThumbnail) throw;
     // The save itself is made, and the player must not take this for the save's failure.
     Log::Warning(Format("The save is made, without its picture: {}", error.what()));
-    SaveUtility::ReportTrouble(error, true);
+    DataFolder::ReportTrouble(error, DataFolder::TroubleKind::Picture);
   }
 }
 

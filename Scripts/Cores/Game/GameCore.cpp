@@ -13,6 +13,7 @@
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Save/GameSave.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Updatable/UpdateCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
@@ -84,12 +85,22 @@ Task<> GameCore::LoadSession(std::shared_ptr<GameSave> save, std::optional<std::
   EnablePart();
 }
 
-Task<> GameCore::StartFoundSession(std::shared_ptr<GameSave> save, bool passedOver) {
+Task<> GameCore::StartFoundSession(std::shared_ptr<GameSave> save, std::string passedOver) {
   co_await StartSession(save);
   // A start that was refused, or overtaken by another, has nothing to explain.
-  if (!passedOver || _save != save) co_return;
-  GameCoreShortcuts::UIRoot(this)->Open<MessagePanel>(
-      {.MessageKey = "saves_loaded_older", .Arguments = {save->SaveDate()}, .SuccessTextKey = "ui_close"});
+  if (passedOver.empty() || _save != save) co_return;
+  DataFolder::Tell({.MessageKey = "saves_loaded_older",
+                     .Arguments = {{.Text = save->SaveDate()}},
+                     .Details = std::move(passedOver),
+                     .IsOnce = false});
+}
+
+void GameCore::StartNewest(std::shared_ptr<GameSave> save, std::string passedOver) {
+  if (save) return StartFoundSession(std::move(save), std::move(passedOver)).Forget();
+  // Saves that are all damaged are no reason to do nothing in silence.
+  if (!passedOver.empty()) {
+    DataFolder::Tell({.MessageKey = "saves_none_readable", .Details = std::move(passedOver), .IsOnce = false});
+  }
 }
 
 Ref<GameSave> GameCore::GetGameSave() const { return _save; }
@@ -99,7 +110,14 @@ void GameCore::AutoSave() { SaveToRing(SaveType::Auto); }
 void GameCore::SaveToRing(SaveType type) {
   // A game that is being abandoned must not become the one that "continue" finds.
   if (_sessionToken.IsCancelled()) return;
-  lk::Log::Guarded(this, [&] { SaveUtility::SpecialSave(GetGameSave()->SaveGame(*this), type); });
+  lk::Log::Guarded(this, [&] {
+    try {
+      SaveUtility::SpecialSave(GetGameSave()->SaveGame(*this), type);
+    } catch (const FileError& error) {
+      // A full disk or a folder without rights, which the file layer tells the player.
+      lk::Log::Warning(error.what(), this);
+    }
+  });
 }
 
 void GameCore::Tick(float /*delta*/) {
@@ -107,8 +125,9 @@ void GameCore::Tick(float /*delta*/) {
   if (InputCoreShortcuts::IsPressedThisFrame(_quickSave, this)) {
     SaveToRing(SaveType::Quick);
   } else if (InputCoreShortcuts::IsPressedThisFrame(_quickLoad, this)) {
-    bool passedOver = false;
-    if (auto save = SaveUtility::GetLastQuickSave(&passedOver)) StartFoundSession(std::move(save), passedOver).Forget();
+    std::string passedOver;
+    std::shared_ptr<GameSave> save = SaveUtility::GetLastQuickSave(&passedOver);
+    StartNewest(std::move(save), passedOver);
   }
 }
 

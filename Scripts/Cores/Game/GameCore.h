@@ -30,9 +30,9 @@ class GameCore final : public AMonoPart<MainCore>, public IMonoOrigin<GameCore>,
 
   /// Stops the session for good, behind the fader that the caller has opened. Nothing is saved.
   Task<> StopSession();
-  /// Starts a save that was found by "continue" or the quick load, and says once the game is on screen when a newer
-  /// one was passed over because it cannot be read.
-  Task<> StartFoundSession(std::shared_ptr<GameSave> save, bool passedOver);
+  /// Starts the save that "continue" or the quick load found, and says once the game is on screen when a newer one was
+  /// passed over because it cannot be read (`passedOver` holds why). Without a save it says that none could be read.
+  void StartNewest(std::shared_ptr<GameSave> save, std::string passedOver);
 
   /// The record of the running session; empty before the first one.
   Ref<GameSave> GetGameSave() const;
@@ -56,6 +56,7 @@ class GameCore final : public AMonoPart<MainCore>, public IMonoOrigin<GameCore>,
   void Disable() override;
 
   Task<> LoadSession(std::shared_ptr<GameSave> save, std::optional<std::vector<std::string>> intro);
+  Task<> StartFoundSession(std::shared_ptr<GameSave> save, std::string passedOver);
   void SaveToRing(SaveType type);
 
   Ref<SceneObject> _hudParent;

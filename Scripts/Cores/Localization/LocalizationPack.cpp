@@ -36,7 +36,7 @@ std::optional<Entry> Split(std::string_view line) {
 
 /// Walks the lines as the game reads them, giving each one's index from 0 and its entry, if it is one.
 template <class Visit>
-void ForEachLine(std::string_view lines, const Visit& visit) {
+void WalkLines(std::string_view lines, const Visit& visit) {
   if (lines.starts_with(kByteOrderMark)) lines.remove_prefix(kByteOrderMark.size());
   for (int index = 0; !lines.empty(); ++index) {
     const std::string_view line = TakeLine(lines);
@@ -80,6 +80,16 @@ LocalizationPack LocalizationPack::FromFolder(const std::filesystem::path& folde
   return pack;
 }
 
+void LocalizationPack::ForEachLine(std::string_view lines, const std::function<void(const Line& line)>& visit) {
+  WalkLines(lines, [&](int index, std::string_view line, const std::optional<Entry>& entry) {
+    visit({.index = index,
+           .whole = line,
+           .isEntry = entry.has_value(),
+           .key = entry ? entry->key : std::string_view(),
+           .escapedText = entry ? entry->escapedText : std::string_view()});
+  });
+}
+
 bool LocalizationPack::TryParseKeyAndValue(std::string_view line, std::string& key, std::string& text) {
   const std::optional<Entry> entry = Split(line);
   key = entry ? entry->key : "";
@@ -108,7 +118,7 @@ bool LocalizationPack::TryGetLoc(std::string_view key, std::string& text) const 
 void LocalizationPack::AddLines(std::string source, std::string_view file) {
   const std::string_view lines = *_sources.emplace_back(std::make_shared<std::string>(std::move(source)));
   _locDictionary.reserve(_locDictionary.size() + lines.size() / kTypicalLineLength);
-  ForEachLine(lines, [&](int index, std::string_view /*line*/, const std::optional<Entry>& entry) {
+  WalkLines(lines, [&](int index, std::string_view /*line*/, const std::optional<Entry>& entry) {
     if (!entry) {
       Log::Warning(file.empty() ? Format("Can't parse line {0}", index)
                                 : Format("Can't parse line {0} in file {1}", index, file));
@@ -130,7 +140,7 @@ std::vector<std::string> LocalizationPack::CheckTables(const std::filesystem::pa
       const std::string pack =
           Format("{}/{}/{}", folder.filename().string(), language.filename().string(), file.filename().string());
       const std::string text = Files::Read(file);
-      ForEachLine(text, [&](int index, std::string_view line, const std::optional<Entry>& entry) {
+      WalkLines(text, [&](int index, std::string_view line, const std::optional<Entry>& entry) {
         const std::string place = Format("{}:{}", pack, index + 1);
         if (!entry) {
           mistakes.push_back(Format("{}: {}", place, line.empty() ? "an empty line" : "no ';' after the key"));

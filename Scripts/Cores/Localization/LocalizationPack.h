@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,19 @@ class LocalizationPack final : public ILocalizationContainer {
 
   /// The text ends at a second semicolon, and `\n` in it breaks the line.
   static bool TryParseKeyAndValue(std::string_view line, std::string& key, std::string& text);
+
+  /// A line of a table as the game reads it, for the content check.
+  struct Line {
+    /// From 0.
+    int index = 0;
+    std::string_view whole;
+    bool isEntry = false;
+    std::string_view key;
+    /// Still escaped, up to a second semicolon.
+    std::string_view escapedText;
+  };
+  /// Walks the lines of a table: a byte order mark is skipped, and a line may end with a carriage return too.
+  static void ForEachLine(std::string_view lines, const std::function<void(const Line& line)>& visit);
 
   /// The mistakes of a folder of language folders, one line each and read as the game reads them: lines that are no
   /// entry, keys written twice in a language, empty texts, texts cut short by a ';', and keys that a language lacks.

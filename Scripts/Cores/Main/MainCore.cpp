@@ -8,9 +8,9 @@
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Main/IGlobalSavable.h"
 #include "Scripts/Cores/Messages/MessageCore.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/GamePreset.h"
 #include "Scripts/Cores/Save/GameSave.h"
-#include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Save/SpecialWordsCollection.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Cores/Settings/GameSettingsCore.h"
@@ -29,11 +29,10 @@ bool MainCore::_wasAgeShow = false;
 Task<> MainCore::Run(bool startMainMenu) {
   _settingsCore = GetPart<GameSettingsCore>();
   _cache = GetPart<GlobalCacheCore>();
-  if (!SaveUtility::OwnDataFolder()) {
+  if (DataFolder::Take() == DataFolder::Owner::AnotherCopy) {
     co_await LeaveToTheRunningCopy();
     co_return;
   }
-  SaveUtility::RemoveLeftovers();
   std::vector<Task<>> loads;
   for (const auto part : Holder().GetPartsWithInterface<IGlobalSavable>()) loads.push_back(part->Load(DestroyToken()));
   co_await WhenAll(std::move(loads));
@@ -52,8 +51,8 @@ Task<> MainCore::Run(bool startMainMenu) {
   }
 }
 
-// Loading the files would already write them, so this copy only reads the language, and leaves when the player has
-// read why.
+// This copy writes nothing, and would have its loads' deletions refused, so it only reads the language, and leaves when
+// the player has read why.
 Task<> MainCore::LeaveToTheRunningCopy() {
   _settingsCore->ReadWithoutWriting();
   UpdateCore::ChangeGameState(GameState::RegularGameplay);

@@ -29,13 +29,12 @@ void MemoryCore::Save() {
     for (const std::string& scene : _data.OpenedScenes) stored.OpenedScenes.Add(scene);
     _data = std::move(stored);
   };
-  if (!SaveUtility::ReadBeforeFirstWrite<Data>(_isUnread, SavePath(), DataFormat::Binary, merge)) return;
+  if (!SaveUtility::ReadBeforeWrite<Data>(SavePath(), DataFormat::Binary, merge)) return;
   SaveUtility::SaveCustomDataFile(_data, SavePath(), DataFormat::Binary);
 }
 
 Task<> MemoryCore::Load(CancellationToken /*token*/) {
   std::optional<Data> stored = SaveUtility::TryLoadCustomDataFile<Data>(SavePath(), DataFormat::Binary);
-  _isUnread = !stored;
   _data = std::move(stored).value_or(Data());
   return {};
 }

@@ -32,7 +32,7 @@ class MemoryCore final : public AMonoPart<MainCore>, public IGlobalSavable {
   // These throw when the file cannot be written.
   void OnCharacterOpen(const std::string& character);
   void OnItemOpen(const std::string& item);
-  /// A file that could not be read at start-up is read again first, and kept while it still cannot be.
+  /// Takes in what the file holds first, as another copy may have opened more; a file that cannot be read is kept.
   void Save();
 
   Task<> Load(CancellationToken token) override;
@@ -41,7 +41,6 @@ class MemoryCore final : public AMonoPart<MainCore>, public IGlobalSavable {
  private:
   Asset<GlobalMemoryState> _state;
   Data _data;
-  bool _isUnread = false;
 };
 
 }  // namespace lk

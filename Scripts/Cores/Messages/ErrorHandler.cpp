@@ -1,9 +1,10 @@
 #include "Scripts/Cores/Messages/ErrorHandler.h"
 
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Paths.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
-#include "Scripts/Cores/Save/SaveUtility.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/Shared/ErrorPanel.h"
@@ -21,14 +22,31 @@ std::string_view AdviceKey(std::error_code reason) {
   return isRefused ? "storage_rights" : "storage_other";
 }
 
+std::string_view MessageKey(DataFolder::TroubleKind kind) {
+  switch (kind) {
+    case DataFolder::TroubleKind::NotOwned:
+      return "storage_not_owned";
+    case DataFolder::TroubleKind::Lost:
+      return "storage_trouble";
+    case DataFolder::TroubleKind::Picture:
+      return "storage_picture";
+  }
+  return "storage_trouble";
+}
+
 }  // namespace
 
 void ErrorHandler::LogCallback(const LogEntry& entry) {
-  if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) _unshown = entry;
+  const bool isFault = entry.level == LogLevel::Error || entry.level == LogLevel::Exception;
+  // The system refusing the player's files is no fault of the game: the data folder tells them in their words.
+  const bool isRefusedData = entry.message.starts_with("FileError: ") &&
+                             entry.message.find("'" + Paths::PersistentData().string()) != std::string::npos;
+  if (isFault && !isRefusedData && !DataFolder::IsRefusal(entry.message)) _unshown = entry;
 }
 
 void ErrorHandler::OnLateFrame(float /*delta*/) {
   TellTrouble();
+  TellNotice();
   if (!_unshown) return;
   const LogEntry entry = *_unshown;
   const bool isShown = Log::Guarded(this, [&] {
@@ -43,23 +61,42 @@ void ErrorHandler::OnLateFrame(float /*delta*/) {
 // A failure that costs progress is told in the player's words, with the technical details one click away. A fade or a
 // swap would close the notice unread, and a question would hide it, so it waits for a calm moment.
 void ErrorHandler::TellTrouble() {
-  const SaveUtility::StorageTrouble* untold = SaveUtility::UntoldTrouble();
+  const DataFolder::StorageTrouble* untold = DataFolder::UntoldTrouble();
   if (!untold) return;
   // The notice tells this failure, and offers its details.
   if (_unshown && _unshown->message.find(untold->Details) != std::string::npos) _unshown.reset();
-  const Ref<UIRoot> ui = OriginParts().GetPart<UIRoot>();
-  if (OriginParts().GetPart<FadePanel>()->IsOpened() || ui->IsOpened<MessagePanel>()) return;
-  const SaveUtility::StorageTrouble trouble = *SaveUtility::TakeUntoldTrouble();
+  if (!IsCalm()) return;
+  const DataFolder::StorageTrouble trouble = *DataFolder::TakeUntoldTrouble();
+  OpenNotice(std::string(MessageKey(trouble.Kind)),
+             {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))}, trouble.Details);
+}
+
+bool ErrorHandler::IsCalm() const {
+  return !OriginParts().GetPart<FadePanel>()->IsOpened() && !OriginParts().GetPart<UIRoot>()->IsOpened<MessagePanel>();
+}
+
+void ErrorHandler::TellNotice() {
+  if (!IsCalm()) return;
+  const std::optional<DataFolder::Notice> notice = DataFolder::TakeUntoldNotice();
+  if (!notice) return;
+  std::vector<std::string> arguments;
+  for (const auto& [text, isTextKey] : notice->Arguments) {
+    arguments.push_back(isTextKey ? LocShortcuts::GetLoc(Origin(), text) : text);
+  }
+  OpenNotice(notice->MessageKey, std::move(arguments), notice->Details);
+}
+
+void ErrorHandler::OpenNotice(std::string messageKey, std::vector<std::string> arguments, std::string details) {
   const Ref<ErrorHandler> self = this;
-  ui->Open<MessagePanel>(
-      {.MessageKey = trouble.IsOnlyPicture ? "storage_picture" : "storage_trouble",
-       .Arguments = {trouble.Folder.string(), LocShortcuts::GetLoc(Origin(), AdviceKey(trouble.Reason))},
-       .OnSuccess =
-           [self, details = trouble.Details] {
-             if (self) self->OriginParts().GetPart<UIRoot>()->Open<ErrorPanel>({.Error = details});
-           },
-       .SuccessTextKey = "error_details",
-       .CloseTextKey = "ui_close"});
+  Callback<void()> showDetails = [self, details] {
+    if (self) self->OriginParts().GetPart<UIRoot>()->Open<ErrorPanel>({.Error = details});
+  };
+  OriginParts().GetPart<UIRoot>()->Open<MessagePanel>(
+      {.MessageKey = std::move(messageKey),
+       .Arguments = std::move(arguments),
+       .OnSuccess = details.empty() ? Callback<void()>() : std::move(showDetails),
+       .SuccessTextKey = details.empty() ? "ui_close" : "error_details",
+       .CloseTextKey = details.empty() ? "" : "ui_close"});
 }
 
 }  // namespace lk

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Framework/PartSystem/AMonoPart.h"
@@ -19,6 +21,11 @@ class ErrorHandler final : public AMonoPart<MainCore> {
 
   void LogCallback(const LogEntry& entry);
   void TellTrouble();
+  void TellNotice();
+  /// Neither a fade nor a question, which would close the notice unread or hide it.
+  bool IsCalm() const;
+  /// A notice in the player's words, with the technical text, if any, one click away.
+  void OpenNotice(std::string messageKey, std::vector<std::string> arguments, std::string details);
 
   /// An error can be logged from anywhere, even in the middle of drawing, so the panel opens at the frame's safe end.
   std::optional<LogEntry> _unshown;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Bitmap.h"
@@ -13,6 +13,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/SystemInfo.h"
 #include "Scripts/Cores/Cameras/CaptureScreenPart.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/GameSave.h"
 
 namespace lk::SaveUtility {
@@ -43,6 +44,61 @@ void CaptureThumbnail(const Path& slot) {
 
 Path RingSlot(SaveType type, int index) { return GenerateDirectoryPath(type, index, 0); }
 
+/// Logs that a save cannot be read, a state the game expects and no fault of its own. The player is told once a run,
+/// unless the caller wants the technical text in `trouble` to tell it its own way.
+void Unreadable(std::string details, std::string* trouble) {
+  if (!trouble) return TellUnreadableSave(std::move(details));
+  Log::Warning(details);
+  if (trouble->empty()) *trouble = std::move(details);
+}
+
+/// The save in a file, or null, with `isDamaged` set, when it cannot be read.
+std::shared_ptr<GameSave> ReadSaveFile(const Path& file, bool& isDamaged, std::string* trouble = nullptr) {
+  isDamaged = true;
+  try {
+    auto save = LoadOrThrow(file);
+    isDamaged = false;
+    return save;
+  } catch (const FileError& error) {
+    Unreadable(error.what(), trouble);
+  } catch (const DataError& error) {
+    Unreadable(Format("{}: {}", file.string(), error.what()), trouble);
+  }
+  return nullptr;
+}
+
+/// The record of a slot folder, or null when it has none. One that is there but cannot be read, or that cannot even be
+/// looked for, also gives null and sets `isDamaged`.
+std::shared_ptr<GameSave> ReadRecord(const Path& slot, bool& isDamaged, std::string* trouble = nullptr) {
+  try {
+    isDamaged = false;
+    if (!Files::IsFile(SaveFileOf(slot))) return nullptr;
+  } catch (const FileError& error) {
+    isDamaged = true;
+    Unreadable(error.what(), trouble);
+    return nullptr;
+  }
+  return ReadSaveFile(SaveFileOf(slot), isDamaged, trouble);
+}
+
+/// Makes way for a ring's new save. The save that has left the ring is deleted, unless it could not be read: then it is
+/// the player's to look into, and is set aside.
+void DropLeftRing(SaveType type) {
+  const Path left = RingSlot(type, kMaxSlots);
+  if (!Files::IsFolder(left)) return;
+  bool isDamaged = true;
+  try {
+    if (Files::IsFile(SaveFileOf(left))) LoadOrThrow(SaveFileOf(left));
+    isDamaged = false;
+  } catch (const std::runtime_error& error) {  // FileError or DataError
+    Log::Warning(Format("{}: {}", left.string(), error.what()));
+  }
+  if (!isDamaged) return Files::Remove(left);
+  const Path aside = DataFolder::SetAside(left);
+  Log::Warning(Format("{} could not be read, and leaves the ring set aside as {}", left.string(), aside.string()));
+  DataFolder::Tell({.MessageKey = "saves_set_aside", .Arguments = {{.Text = aside.parent_path().string()}}});
+}
+
 /// Puts the save at the head of the ring, where the oldest waits one place past the end.
 void ShiftInto(const GameSave& save, SaveType type) {
   // Beside the ring, where no listing takes it for a slot.
@@ -51,7 +107,7 @@ void ShiftInto(const GameSave& save, SaveType type) {
   Files::CreateFolder(GetSaveFolder(type));
 
   // The oldest save waits one place past the ring's end until the new one is in. The last move makes the shift last.
-  RemoveSaveGame(type, kMaxSlots, 0);
+  DropLeftRing(type);
   for (int index = kMaxSlots; index > 0; --index) {
     const Path newer = RingSlot(type, index - 1);
     if (Files::IsFolder(newer)) Files::MoveUnflushed(newer, RingSlot(type, index));
@@ -69,16 +125,6 @@ std::string WrittenAt(const Path& file) {
   }
 }
 
-/// The record of a slot folder, or null when it has none. One that is there but cannot be read, or that cannot even be
-/// looked for, also gives null, sets `isDamaged` and is logged.
-std::shared_ptr<GameSave> ReadRecord(const Path& slot, bool& isDamaged) {
-  std::shared_ptr<GameSave> save;
-  isDamaged = !Log::Guarded(nullptr, [&] {
-    if (Files::IsFile(SaveFileOf(slot))) save = LoadOrThrow(SaveFileOf(slot));
-  });
-  return save;
-}
-
 bool HasFolders(SaveType type) {
   try {
     return !Files::ListFolders(GetSaveFolder(type)).empty();
@@ -88,40 +134,72 @@ bool HasFolders(SaveType type) {
   }
 }
 
+/// A save that "continue" may take. A clock that was ahead, or a backup put back, can date a save after every one
+/// made since, so a save dated in the future ranks below those dated up to now, and a ring's slot never ranks above a
+/// newer slot of its ring.
+struct Candidate {
+  Path File;
+  /// Whether it can be dated, whether that is up to now, and when. One that cannot even be dated is tried last, and is
+  /// not said to be newer.
+  std::tuple<bool, bool, std::filesystem::file_time_type> Rank;
+  /// Why it could not even be looked for, which makes it not worth reading.
+  std::string Trouble;
+  size_t Order = 0;
+
+  bool IsDated() const { return std::get<0>(Rank); }
+};
+
+Candidate CandidateOf(const Path& file, std::string trouble = {}) {
+  Candidate save{.File = file, .Trouble = std::move(trouble)};
+  try {
+    const auto time = Files::LastWriteTime(file);
+    save.Rank = {true, time <= std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1), time};
+  } catch (const FileError& error) {
+    Log::Warning(error.what());
+  }
+  return save;
+}
+
+/// The save files in a folder and in its folders. One that cannot be listed hides only what it holds, and counts as a
+/// save that cannot be read, dated as the folder.
+void CollectSaves(const Path& folder, int depth, std::vector<Candidate>& saves) {
+  constexpr int kDeepest = 4;
+  try {
+    for (const Path& file : Files::ListFiles(folder)) {
+      if (file.extension() == ".gsv") saves.push_back(CandidateOf(file));
+    }
+    if (depth == kDeepest) return;
+    for (const Path& inner : Files::ListFolders(folder)) CollectSaves(inner, depth + 1, saves);
+  } catch (const FileError& error) {
+    Log::Warning(error.what());
+    if (depth > 0) saves.push_back(CandidateOf(folder, error.what()));
+  }
+}
+
+/// A ring's slots, newest first, each ranked no higher than the newer ones.
+void CollectRing(SaveType type, std::vector<Candidate>& saves) {
+  std::optional<decltype(Candidate::Rank)> newer;
+  for (int index = 0; index <= kMaxSlots; ++index) {
+    const Path slot = RingSlot(type, index);
+    Candidate save;
+    try {
+      if (!Files::IsFile(SaveFileOf(slot))) continue;
+      save = CandidateOf(SaveFileOf(slot));
+    } catch (const FileError& error) {
+      Log::Warning(error.what());
+      save = CandidateOf(slot, error.what());
+    }
+    if (save.IsDated() && newer) save.Rank = std::min(save.Rank, *newer);
+    if (save.IsDated()) newer = save.Rank;
+    saves.push_back(save);
+  }
+}
+
 /// A thumbnail is the window made three times smaller, so an 8K screen gives 2560 x 1440. Anything much larger was not
 /// made by the game, and ten of them could fill the memory.
 constexpr size_t kLargestThumbnailArea = size_t{3072} * 1728;
 
 }  // namespace
-
-bool OwnDataFolder() {
-  // One lock for the whole run, which outlives the application root when the first scene is loaded again.
-  static std::map<Path, Files::FileLock> locks;
-  const Path folder = Paths::PersistentData();
-  if (locks.contains(folder)) return true;
-  try {
-    Files::CreateFolder(folder);
-    Files::FileLock lock = Files::Lock(folder / "lanternkeep.lock");
-    if (!lock) return false;
-    locks.emplace(folder, std::move(lock));
-  } catch (const FileError& error) {
-    Log::Warning(error.what());
-  }
-  return true;
-}
-
-void RemoveLeftovers() {
-  try {
-    for (const SaveType type : {SaveType::GameSave, SaveType::Quick, SaveType::Auto}) {
-      Files::Remove(GetSaveFolder(type) += ".new");
-    }
-    for (const Path& file : Files::ListFilesRecursively(Paths::PersistentData())) {
-      if (file.extension() == ".tmp") Files::Remove(file);
-    }
-  } catch (const FileError& error) {
-    Log::Warning(error.what());  // They do no harm where they are, and the next start tries again.
-  }
-}
 
 Path GetSaveFolder(SaveType type) {
   switch (type) {
@@ -153,7 +231,7 @@ void SaveGame(const GameSave& save, SaveType saveType, int index, int page) {
   try {
     WriteRecord(save, slot);
   } catch (const FileError& error) {
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
   CaptureThumbnail(slot);
@@ -163,13 +241,13 @@ void SpecialSave(const GameSave& save, SaveType type) {
   try {
     ShiftInto(save, type);
   } catch (const FileError& error) {
-    ReportTrouble(error);
+    DataFolder::ReportTrouble(error);
     throw;
   }
   CaptureThumbnail(RingSlot(type, 0));
 
   try {
-    RemoveSaveGame(type, kMaxSlots, 0);
+    DropLeftRing(type);
   } catch (const FileError& error) {
     Log::Warning(error.what());  // The save is made; the next one tries again.
   }
@@ -185,50 +263,54 @@ std::shared_ptr<GameSave> GetSaveByPath(const Path& path) {
 }
 
 std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath) {
-  std::shared_ptr<GameSave> save;
-  Log::Guarded(nullptr, [&] { save = LoadOrThrow(filePath); });
-  return save;
+  try {
+    return LoadOrThrow(filePath);
+  } catch (const std::runtime_error& error) {  // FileError or DataError: the player picked a file that is no save.
+    const std::string details = Format("{}: {}", filePath.string(), error.what());
+    Log::Warning(details);
+    DataFolder::Tell({.MessageKey = "saves_file_unreadable", .Details = details, .IsOnce = false});
+    return nullptr;
+  }
 }
 
-std::shared_ptr<GameSave> GetLastQuickSave(bool* passedOver) {
-  bool isPassedOver = false;
+std::shared_ptr<GameSave> GetLastQuickSave(std::string* passedOver) {
+  std::string trouble;
   std::shared_ptr<GameSave> found;
   // An interrupted shift leaves the first slots empty.
   for (int index = 0; index <= kMaxSlots && !found; ++index) {
     bool isDamaged = false;
-    found = ReadRecord(RingSlot(SaveType::Quick, index), isDamaged);
-    isPassedOver = isPassedOver || isDamaged;
+    found = ReadRecord(RingSlot(SaveType::Quick, index), isDamaged, &trouble);
   }
-  if (passedOver) *passedOver = isPassedOver && found;
+  if (passedOver) *passedOver = trouble;
   return found;
 }
 
-std::shared_ptr<GameSave> GetLastSave(bool* passedOver) {
-  bool isPassedOver = false;
-  struct Found {
-    std::filesystem::file_time_type time;
-    size_t order = 0;
-    Path file;
-  };
-  std::vector<Found> saves;
+std::shared_ptr<GameSave> GetLastSave(std::string* passedOver) {
+  std::vector<Candidate> saves;
   for (const SaveType type : {SaveType::GameSave, SaveType::Auto, SaveType::Quick}) {
-    // A folder that cannot be reached may hold the newest save, but the others are still worth a look.
-    isPassedOver = !Log::Guarded(nullptr, [&] {
-      for (const Path& file : Files::ListFilesRecursively(GetSaveFolder(type))) {
-        if (file.extension() == ".gsv") saves.push_back({Files::LastWriteTime(file), saves.size(), file});
-      }
-    }) || isPassedOver;
+    if (type == SaveType::GameSave) {
+      CollectSaves(GetSaveFolder(type), 0, saves);
+    } else {
+      CollectRing(type, saves);
+    }
   }
-  // Newest first; on equal times the first found.
-  std::ranges::sort(saves, [](const Found& one, const Found& other) {
-    return one.time != other.time ? one.time > other.time : one.order < other.order;
+  for (size_t order = 0; order < saves.size(); ++order) saves[order].Order = order;
+  // On equal ranks the first found, which puts a ring's newer slot first.
+  std::ranges::sort(saves, [](const Candidate& one, const Candidate& other) {
+    return one.Rank != other.Rank ? one.Rank > other.Rank : one.Order < other.Order;
   });
   std::shared_ptr<GameSave> found;
+  std::string newer;
+  std::string any;
   for (auto save = saves.begin(); save != saves.end() && !found; ++save) {
-    found = LoadExternalSave(save->file);
-    isPassedOver = isPassedOver || !found;
+    std::string trouble = save->Trouble;
+    bool isDamaged = false;
+    if (trouble.empty()) found = ReadSaveFile(save->File, isDamaged, &trouble);
+    if (found) break;
+    if (any.empty()) any = trouble;
+    if (newer.empty() && save->IsDated()) newer = trouble;
   }
-  if (passedOver) *passedOver = isPassedOver && found;
+  if (passedOver) *passedOver = found ? newer : any;
   return found;
 }
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Engine/Core/Callback.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Game/MyException.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 
 namespace lk {
 
@@ -45,33 +47,6 @@ using Path = std::filesystem::path;
 /// The size of the quick ring and of the auto ring.
 inline constexpr int kMaxSlots = 10;
 
-/// A failure that costs the player progress: a write that did not happen, or a file that could not be read and so
-/// is not written this run.
-struct StorageTrouble {
-  std::filesystem::path Folder;
-  std::error_code Reason;
-  std::string Details;
-  /// The save is made, and only its thumbnail is missing.
-  bool IsOnlyPicture = false;
-};
-
-/// Keeps the first failure of each kind in the run until it has been shown to the player; later ones are only logged.
-/// A save that is lost goes before a missing picture.
-void ReportTrouble(const FileError& error, bool isOnlyPicture = false);
-/// The failure waiting to be shown, or null.
-const StorageTrouble* UntoldTrouble();
-/// Marks it as shown; another of its kind is not kept again this run.
-std::optional<StorageTrouble> TakeUntoldTrouble();
-
-/// Takes the persistent folder for this copy of the game until it ends, so that two copies never write over each
-/// other's progress. False when another copy has it. A folder where that cannot be told, as one that cannot be reached,
-/// counts as this copy's, and the failure is logged.
-bool OwnDataFolder();
-
-/// Removes what writes cut short by a kill or a power cut leave behind: temporary files, and new ring slots that never
-/// went in, which would otherwise travel along with the ring. Only the copy that owns the folder may do so.
-void RemoveLeftovers();
-
 Path GetSaveFolder(SaveType type);
 Path GenerateDirectoryPath(SaveType type, int index, int page);
 /// A folder that is not named like a slot gives page 0 and index -1.
@@ -83,13 +58,19 @@ void SaveGame(const GameSave& save, SaveType saveType, int index, int page);
 void SpecialSave(const GameSave& save, SaveType type);
 void RemoveSaveGame(SaveType saveType, int index, int page);
 
-// A save that cannot be read is logged as an error and gives null.
+/// Tells the player, once a run, that a save could not be read, with the technical text behind Details.
+void TellUnreadableSave(std::string details);
+
+// A save that cannot be read is logged as a warning, told once a run, and gives null.
 std::shared_ptr<GameSave> GetSaveByPath(const Path& path);
 std::shared_ptr<GameSave> LoadExternalSave(const Path& filePath);
-/// The newest quick save that reads. `passedOver`, when given, tells whether a newer one could not be read.
-std::shared_ptr<GameSave> GetLastQuickSave(bool* passedOver = nullptr);
-/// The most recently written save of any kind that reads; `passedOver` as above.
-std::shared_ptr<GameSave> GetLastSave(bool* passedOver = nullptr);
+/// The newest quick save that reads. `passedOver`, when given, gets the technical text of a newer one that could not be
+/// read, or, when none reads, of any that could not; it stays empty otherwise. These saves are not told to the player
+/// here, as the caller says what came of them.
+std::shared_ptr<GameSave> GetLastQuickSave(std::string* passedOver = nullptr);
+/// The newest save of any kind that reads; `passedOver` as above. Within a ring the newer slot comes first, and a save
+/// dated later than now ranks below those that are not, so that a clock that was ahead does not hide what came since.
+std::shared_ptr<GameSave> GetLastSave(std::string* passedOver = nullptr);
 /// Throws on a damaged picture, and on one larger than the game writes before decoding it.
 Bitmap ReadThumbnail(ByteView png);
 /// Null, with a warning, when the slot's picture is missing or cannot be used.
@@ -113,11 +94,26 @@ Bytes Serialize(const T& record, DataFormat format = DataFormat::Binary) {
   return Encode(Serializer::ToNode(record), format);
 }
 
+/// The JSON form is the one that people edit, so a field that does not read costs that field alone, with a warning.
+template <class T>
+void ReadEachFieldOver(const Node& record, T& value) {
+  if (record.type != Node::Type::Map) throw DataError("the file holds no record");
+  for (const Node& field : record.items) {
+    try {
+      Serializer::ReadOver(Node{.type = Node::Type::Map, .items = {field}}, Reader::Form::Json, value);
+    } catch (const DataError& error) {
+      Log::Warning(Format("The field '{}' keeps its value: {}", field.key, error.what()));
+    }
+  }
+}
+
 /// Throws DataError on damaged data.
 template <class T>
 T Deserialize(ByteView data, DataFormat format = DataFormat::Binary) {
-  return Serializer::FromNode<T>(Decode(data, format),
-                                 format == DataFormat::Binary ? Reader::Form::Binary : Reader::Form::Json);
+  if (format == DataFormat::Binary) return Serializer::FromNode<T>(Decode(data, format), Reader::Form::Binary);
+  T value{};
+  ReadEachFieldOver(Decode(data, format), value);
+  return value;
 }
 
 /// No data gives a new record.
@@ -137,8 +133,10 @@ T DeserializeOrWarn(ByteView data) {
   }
 }
 
-void WriteDataFile(ByteView data, const Path& path);
-/// False when the file is there but could not be opened or read, which is logged and kept in `failure` if given.
+/// Keeps the file as it was, if it was whole, as its previous generation before it is replaced.
+void WriteDataFile(ByteView data, const Path& path, DataFormat format);
+/// False when the file is there but could not be opened or read, which is logged and kept in `failure` if given. A
+/// damaged one is set aside, and its previous generation, if whole, is read in its place; the player is told.
 bool ReadDataFile(const Path& path, const Callback<void(ByteView)>& read, std::optional<FileError>* failure = nullptr);
 /// Logs that a file that could not be read is left as it is, in place of a write.
 void LogKeptUnread(const Path& path);
@@ -146,11 +144,11 @@ void LogKeptUnread(const Path& path);
 /// A failure is logged and thrown on; the old file stays whole.
 template <class T>
 void SaveCustomDataFile(const T& record, const Path& path, DataFormat format) {
-  WriteDataFile(Serialize(record, format), path);
+  WriteDataFile(Serialize(record, format), path, format);
 }
 
-/// Never throws: a missing file gives a new record, and one whose content is broken is deleted and gives a new record
-/// too. A file that is there but could not be opened or read gives none, and must not be written over as if it held
+/// Never throws: a missing file gives a new record, and one whose content is broken is set aside and gives its previous
+/// generation or a new record. A file that is there but could not be opened or read gives none, and must not be written over as if it held
 /// nothing.
 template <class T>
 std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format,
@@ -160,22 +158,28 @@ std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format,
   return record;
 }
 
-/// Guards the first write of a record whose file could not be read when it was loaded (`isUnread`). The file is read
-/// again, and `merge` takes in what it holds; if it still cannot be read, it is kept as it is, which is logged and told
-/// to the player, and the write must not happen.
+/// Guards a write of a record that only grows, so that no copy of the game, however stale, takes back what another
+/// has added. The file is read, and `merge` takes in what it holds; if it cannot be read, it is kept as it is, which is
+/// logged and told to the player, and the write must not happen.
 template <class T>
-bool ReadBeforeFirstWrite(bool& isUnread, const Path& path, DataFormat format, const Callback<void(T)>& merge) {
-  if (!isUnread) return true;
+bool ReadBeforeWrite(const Path& path, DataFormat format, const Callback<void(T)>& merge) {
   std::optional<FileError> failure;
   std::optional<T> stored = TryLoadCustomDataFile<T>(path, format, &failure);
   if (!stored) {
     LogKeptUnread(path);
-    if (failure) ReportTrouble(*failure);
+    if (failure) DataFolder::ReportTrouble(*failure);
     return false;
   }
-  isUnread = false;
   merge(std::move(*stored));
   return true;
+}
+
+/// The same for the first write of a record whose file could not be read when it was loaded (`isUnread`).
+template <class T>
+bool ReadBeforeFirstWrite(bool& isUnread, const Path& path, DataFormat format, const Callback<void(T)>& merge) {
+  if (!isUnread) return true;
+  isUnread = !ReadBeforeWrite(path, format, merge);
+  return !isUnread;
 }
 
 }  // namespace SaveUtility

@@ -28,12 +28,10 @@ Task<> GameSettingsCore::Load(CancellationToken /*token*/) {
 
 void GameSettingsCore::ReadWithoutWriting() {
   try {
-    if (Files::IsFile(SavePath())) Serializer::FromJsonOver(Files::Read(SavePath()), *_data);
+    if (Files::IsFile(SavePath())) SaveUtility::ReadEachFieldOver(ParseJson(Files::Read(SavePath())), *_data);
   } catch (const std::exception& error) {
     Log::Warning(error.what());
   }
-  // Anything that would write it must read it again first, and so does not, as the other copy owns the folder.
-  _isUnread = true;
 }
 
 void GameSettingsCore::ApplyGameSettings(std::shared_ptr<GameSettings> settings) {

@@ -22,8 +22,8 @@ class GameSettingsCore final : public AMonoPart<MainCore>, public IGlobalSavable
   /// Reads, applies and rewrites the file. The game starts even when it cannot be written.
   Task<> Load(CancellationToken token) override;
 
-  /// Takes the file's values, if it reads, but neither applies nor writes them, nor deletes a broken file: for a copy
-  /// of the game that must leave the files to another.
+  /// Takes the file's values, if it reads, but neither applies them nor deletes a broken file: for a copy of the game
+  /// that must leave the files to another.
   void ReadWithoutWriting();
 
   /// Makes the record the current one, applies it and saves it. For the current one pass `Hold(*Settings())`.

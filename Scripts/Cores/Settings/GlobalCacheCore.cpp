@@ -17,14 +17,13 @@ std::filesystem::path GlobalCacheCore::SavePath() {
 
 Task<> GlobalCacheCore::Load(CancellationToken /*token*/) {
   std::optional<Data> stored = SaveUtility::TryLoadCustomDataFile<Data>(SavePath(), DataFormat::Binary);
-  _isUnread = !stored;
   _data = std::move(stored).value_or(Data());
   co_return;
 }
 
 void GlobalCacheCore::SaveCache() {
   const auto merge = [this](Data stored) { _data.KeyWasShow.merge(stored.KeyWasShow); };
-  if (!SaveUtility::ReadBeforeFirstWrite<Data>(_isUnread, SavePath(), DataFormat::Binary, merge)) return;
+  if (!SaveUtility::ReadBeforeWrite<Data>(SavePath(), DataFormat::Binary, merge)) return;
   SaveUtility::SaveCustomDataFile(_data, SavePath(), DataFormat::Binary);
 }
 

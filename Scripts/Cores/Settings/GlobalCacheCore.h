@@ -29,14 +29,13 @@ class GlobalCacheCore final : public AMonoPart<MainCore>, public IGlobalSavable 
   void OnDialogShow(const std::string& key) { _data.KeyWasShow.insert(key); }
   bool IsDialogWasShow(const std::string& key) const { return _data.KeyWasShow.contains(key); }
 
-  /// A failure is logged and thrown on. A file that could not be read at start-up is read again first, and kept while
-  /// it still cannot be.
+  /// A failure is logged and thrown on. Takes in what the file holds first, as another copy may have seen more; a file
+  /// that cannot be read is kept.
   void SaveCache();
   static void ClearData();
 
  private:
   Data _data;
-  bool _isUnread = false;
 };
 
 }  // namespace lk

@@ -1,6 +1,7 @@
 #include "Scripts/GameSystems/Vault/VaultRoot.h"
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Scripts/Cores/Cameras/CameraController.h"
 #include "Scripts/Cores/Game/GameCore.h"
@@ -30,6 +31,7 @@ void VaultRoot::SetCameraValue() const {
 }
 
 Rect VaultRoot::CameraFrame() const {
+  if (_backdrop) return _backdrop->WorldBounds();
   return Rect::FromCenter(_globalLookTarget->Position(), Vec2{Camera::kAspect, 1} * _vaultCameraSize * 2);
 }
 
@@ -50,6 +52,7 @@ void VaultRoot::Disable() {
 
 void VaultRoot::Describe(Fields& fields) {
   fields("_globalLookTarget", _globalLookTarget);
+  fields("_backdrop", _backdrop);
   fields("_vaultCameraSize", _vaultCameraSize);
   fields("_zoomInCameraSize", _zoomInCameraSize);
 }

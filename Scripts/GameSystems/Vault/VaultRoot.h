@@ -8,6 +8,7 @@ namespace lk {
 class BuildingSettings;
 class GameCore;
 class SceneObject;
+class SpriteRenderer;
 class VaultBuildingSlot;
 class VaultInputManager;
 
@@ -23,7 +24,8 @@ class VaultRoot final : public LocationObject, public IMonoOrigin<VaultRoot> {
   void Build(VaultBuildingSlot& slot, const Asset<BuildingSettings>& settings);
   /// Turns the camera on the whole vault.
   void SetCameraValue() const;
-  /// What the camera shows of the whole vault. A closer look stays inside it, as the scene ends there.
+  /// What a closer look may show: the backdrop's picture, or without one what the camera shows of the whole vault.
+  /// The scene ends there.
   Rect CameraFrame() const;
 
   void Describe(Fields& fields) override;
@@ -34,6 +36,7 @@ class VaultRoot final : public LocationObject, public IMonoOrigin<VaultRoot> {
   void Disable() override;
 
   Ref<SceneObject> _globalLookTarget;
+  Ref<SpriteRenderer> _backdrop;
   float _vaultCameraSize = 0;
   float _zoomInCameraSize = 0;
 };

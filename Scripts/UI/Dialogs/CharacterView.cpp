@@ -19,6 +19,21 @@ std::vector<std::string> CharacterView::EmotionIds() const {
   return ids;
 }
 
+std::vector<CharacterView::MissingPicture> CharacterView::MissingPictures() const {
+  std::vector<MissingPicture> missing;
+  for (const ParamsPack& emotion : _emotions) {
+    for (const ParamValue& choice : emotion.DefaultParams) {
+      const auto part = std::ranges::find(_parts, choice.Part, &BodyPart::Part);
+      if (part == _parts.end() ||
+          std::ranges::find(part->Packs, choice.Value, &BodyVariant::Name) != part->Packs.end()) {
+        continue;
+      }
+      missing.push_back({emotion.Id, choice.Part, choice.Value});
+    }
+  }
+  return missing;
+}
+
 Task<> CharacterView::SetVisibleAsync(bool isVisible, CancellationToken token) {
   if (std::exchange(_isVisible, isVisible) != isVisible) {
     _moveTween.Kill();

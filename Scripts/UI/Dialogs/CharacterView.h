@@ -18,6 +18,14 @@ class CharacterView final : public ACharacterView {
   void PlayDefault(bool withResetSpeaker) override;
   std::vector<SpeakerBodyState> GetBodyStates() const override { return {}; }
 
+  /// A picture that an emotion asks of a part that the portrait has, but that the part lacks: the face stays as it was.
+  struct MissingPicture {
+    std::string emotion;
+    EBodyPart part;
+    std::string picture;
+  };
+  std::vector<MissingPicture> MissingPictures() const;
+
   void Describe(Fields& fields) override;
 
  private:

@@ -38,6 +38,8 @@ void QuestsBar::Rebuild() {
   for (const auto& story : stories->Stories()) {
     if (story->Stage() == StoryStage::Active) _view.AddItem()->Fill(*LocShortcuts::LocCoreOf(Origin()), *story);
   }
+  // The button only folds the list away: once every story is told, it would be a mark beside nothing.
+  _expandButton->Owner().SetActive(_view.Count() > 0);
 }
 
 void QuestsBar::ToggleCollapsed() { _contentParent->Owner().SetActive(!_contentParent->Owner().IsActive()); }

@@ -49,9 +49,9 @@ void MainMenuPanel::OnDeactivated() {
 }
 
 void MainMenuPanel::OnContinue() {
-  bool passedOver = false;
-  if (auto save = SaveUtility::GetLastSave(&passedOver))
-    Core()->StartFoundSession(std::move(save), passedOver).Forget();
+  std::string passedOver;
+  std::shared_ptr<GameSave> save = SaveUtility::GetLastSave(&passedOver);
+  Core()->StartNewest(std::move(save), passedOver);
 }
 
 void MainMenuPanel::OnNewGame() {

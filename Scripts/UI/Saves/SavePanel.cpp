@@ -86,7 +86,7 @@ std::vector<GameSavePack> SavePanel::ListSaves(SaveType type) const {
   try {
     return SaveUtility::GetSaves(type);
   } catch (const FileError& error) {
-    Log::Error(error.what());
+    SaveUtility::TellUnreadableSave(error.what());
     std::vector<GameSavePack> unknown;
     const int pages = type == SaveType::GameSave ? std::ssize(_pageToggles) : 1;
     for (int page = 0; page < pages; ++page) {

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <vector>
+
 #include "Engine/Platform/Paths.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -61,17 +64,58 @@ TEST_F(FilesTest, OnlyWhatIsNotThereCountsAsNoFile) {
   Files::SetStepGuard({});
 }
 
-TEST_F(FilesTest, ALockIsHeldOnceUntilItsHolderLetsGo) {
-  const auto path = folder.Path() / "lock";
+TEST_F(FilesTest, AFolderIsLockedOnceUntilItsHolderLetsGo) {
+  const auto path = folder.Path() / "data";
+  Files::CreateFolder(path);
   {
-    const Files::FileLock first = Files::Lock(path);
+    const Files::FolderLock first = Files::LockFolder(path);
     EXPECT_TRUE(first);
-    EXPECT_FALSE(Files::Lock(path));
+    EXPECT_FALSE(Files::LockFolder(path));
   }
-  // One that may only be read still locks.
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  EXPECT_TRUE(Files::Lock(path));
-  EXPECT_THROW(Files::Lock(folder.Path() / "missing/lock"), FileError);
+  EXPECT_TRUE(Files::LockFolder(path));
+  EXPECT_THROW(Files::LockFolder(folder.Path() / "missing"), FileError);
+}
+
+// A claim is where every write passes: whatever the caller, nothing is written unless the lock holds the folder.
+TEST_F(FilesTest, OnlyTheHolderOfAClaimedFolderWritesInIt) {
+  const auto data = folder.Path() / "data";
+  const auto outside = folder.Path() / "outside";
+  Files::CreateFolder(data / "slot");
+  Files::WriteAtomic(data / "slot/kept", "kept");
+  const auto writes = [&](const Files::Path& at) {
+    return std::vector<std::function<void()>>{
+        [&] { Files::WriteAtomic(at / "file", "new"); }, [&] { Files::CreateFolder(at / "folder"); },
+        [&] { Files::Move(at / "slot", at / "moved"); }, [&] { Files::Remove(at / "moved"); },
+        [&] { Files::Move(outside / "brought", at / "in"); }};
+  };
+  const auto expectRefused = [&] {
+    for (const auto& write : writes(data)) {
+      EXPECT_THAT(write, ThrowsMessage<FileError>(HasSubstr("held by another process")));
+    }
+    EXPECT_EQ(Files::Read(data / "slot/kept"), "kept");
+    EXPECT_EQ(Files::ListFilesRecursively(data), std::vector<Files::Path>{data / "slot/kept"});
+    EXPECT_FALSE(Files::IsFolder(data / "folder"));
+  };
+  Files::WriteAtomic(outside / "brought", "brought");
+
+  {
+    const Files::FolderLock elsewhere = Files::LockFolder(data);
+    Files::Claim(data, Files::LockFolder(data));
+    expectRefused();
+    Files::WriteAtomic(outside / "free", "free");
+  }
+
+  // A folder put in the place of the locked one is another folder.
+  Files::Claim({}, {});
+  Files::Move(data, folder.Path() / "away");
+  Files::CreateFolder(data / "slot");
+  Files::WriteAtomic(data / "slot/kept", "kept");
+  Files::Claim(data, Files::LockFolder(folder.Path() / "away"));
+  expectRefused();
+
+  Files::Claim(data, Files::LockFolder(data));
+  for (const auto& write : writes(data)) EXPECT_NO_THROW(write());
+  Files::Claim({}, {});
 }
 
 TEST_F(FilesTest, FoldersAreListedMovedAndRemovedWhole) {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Utf8.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Text/FallbackFonts.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/ShapedText.h"
 #include "Engine/Text/TextDirections.h"
@@ -55,7 +56,9 @@ TEST_F(TextLayoutTest, KnownTagsVanishAndOthersShowAsText) {
     Set(text);
     EXPECT_EQ(layout.PlainText(), shown);
   }
-  Set("<b>a", {}, {.RichText = false});
+  TextStyle plain;
+  plain.RichText = false;
+  Set("<b>a", {}, plain);
   EXPECT_EQ(layout.PlainText(), "<b>a");
 }
 
@@ -155,14 +158,17 @@ TEST_F(TextLayoutTest, PagesKeepTheirOpenTagsAndNeverStartBlank) {
 
 TEST_F(TextLayoutTest, ASetAfterAnyChangeOfStyleIsTheSetThatTheNewStyleGivesAtOnce) {
   const std::string_view text = "<b>Маяк</b> горит, <i>the lamp</i> is lit ok\nall night";
-  const TextStyle styles[] = {{.FontSize = 20},
-                              {.FontSize = 20, .LineSpacing = 1.5F},
-                              {.FontSize = 44, .Align = TextAlign::Right},
-                              {.FontSize = 44, .Wrap = false},
-                              {.Font = Typeface::Title, .FontSize = 44},
-                              {.Font = Typeface::Title, .FontSize = 30, .Bold = true},
-                              {.FontSize = 30, .Italic = true, .RichText = false},
-                              {.FontSize = 30}};
+  TextStyle styles[] = {{.FontSize = 20},
+                        {.FontSize = 20, .LineSpacing = 1.5F},
+                        {.FontSize = 44, .Align = TextAlign::Right},
+                        {.FontSize = 44, .Wrap = false},
+                        {.FontSize = 44},
+                        {.FontSize = 30},
+                        {.FontSize = 30},
+                        {.FontSize = 30}};
+  styles[4].Font = styles[5].Font = Typeface::Title;
+  styles[5].Bold = styles[6].Italic = true;
+  styles[6].RichText = false;
   const Rect box({}, {300, 200});
   Set(text, box.Size());
   for (const TextStyle& style : styles) {
@@ -306,7 +312,7 @@ TEST_F(TextLayoutTest, AnOrderWithoutUsableLevelsIsTheOrderAsTyped) {
   const std::pair<std::u32string_view, std::vector<uint8_t>> cases[] = {
       {U"ab ", {}}, {U"ab", {1}}, {U"ab", {200, 200}}, {U"", {}}};
   for (const auto& [line, levels] : cases) {
-    TextDirections::Reorder(line, levels, order);
+    TextDirections::Reorder(line, levels, 0, order);
     std::vector<int> typed(line.size());
     std::iota(typed.begin(), typed.end(), 0);
     EXPECT_EQ(order, typed) << levels.size();
@@ -349,6 +355,15 @@ TEST_F(TextLayoutTest, TakesWhatOurFontsLackFromTheSystemsAndDrawsEmojiInColour)
   EXPECT_GT(yellow, 100);
 }
 
+TEST_F(TextLayoutTest, AsksTheSystemToSortItsFacesOnceHoweverManyCharactersItLacks) {
+  std::u32string text = U"日本 سلام \U0001F600 ";
+  for (char32_t each = U'\U00100000'; each < U'\U00100000' + 500; ++each) text += each;
+  const int before = FallbackFonts::Sorts();
+  Set(Utf8::Encode(text));
+  EXPECT_EQ(layout.Characters().size(), text.size());
+  EXPECT_LE(FallbackFonts::Sorts() - before, 2);
+}
+
 TEST_F(TextLayoutTest, DrawsAnEmojiSequenceWholeFromTheColourFont) {
   struct Case {
     std::string_view text;
@@ -387,6 +402,24 @@ TEST_F(TextLayoutTest, ShowsTheScriptsOfADesktopAndMarksOnALetterOfOurFont) {
   EXPECT_EQ(conjunct.Glyphs().size(), 1U);
 }
 
+TEST_F(TextLayoutTest, ALetterShowsNoMoreThanItsFirstTwelveCodePointsAndTheTextGoesOnAfterIt) {
+  // In our font and in the system's, which places the marks of the Hebrew letter.
+  for (const auto& [base, mark] : {std::pair{U'a', U'\u0301'}, std::pair{U'\u05D0', U'\u05B4'}}) {
+    std::vector<size_t> shownOfTheLetter;
+    for (const size_t marks : {11, 40}) {
+      const std::u32string text = base + std::u32string(marks, mark) + U"b";
+      ShapedText shaped;
+      shaped.Shape(Utf8::Encode(text), {});
+      const int after = static_cast<int>(marks) + 1;
+      EXPECT_EQ(std::ranges::count(shaped.Glyphs(), after, &ShapedGlyph::Character), 1) << marks;
+      shownOfTheLetter.push_back(shaped.Glyphs().size() - 1);
+      Set(Utf8::Encode(text));
+      EXPECT_EQ(layout.Characters().size(), text.size());
+    }
+    EXPECT_EQ(shownOfTheLetter[1], shownOfTheLetter[0]) << "the letter shows only its first eleven marks";
+  }
+}
+
 TEST_F(TextLayoutTest, NoTextBreaksIt) {
   const std::vector<std::string_view> pieces{
       "<",       ">",      "</",       "<b>",    "</b>",       "<s>",    "<link=a>", "<color=#1", "\n",   " ",
@@ -397,8 +430,9 @@ TEST_F(TextLayoutTest, NoTextBreaksIt) {
   for (int round = 0; round < 1500; ++round) {
     std::string text;
     for (int count = random.Next(0, 14); count > 0; --count) text += pieces[random.Next(0, std::ssize(pieces))];
-    Set(text, {random.NextFloat(-10, 200), random.NextFloat(-10, 100)},
-        {.Font = static_cast<Typeface>(round % 2), .Paged = true});
+    TextStyle style{.Paged = true};
+    style.Font = static_cast<Typeface>(round % 2);
+    Set(text, {random.NextFloat(-10, 200), random.NextFloat(-10, 100)}, style);
     ASSERT_EQ(layout.Characters().size(), Utf8::Length(layout.PlainText()));
     for (int page = 0; page < layout.PageCount(); ++page) {
       list.Begin({}, {{}, {200, 200}});

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Serialization/Codecs.h"
 #include "Scripts/Cores/Game/IGameCondition.h"
+#include "Scripts/GameSystems/Expeditions/Events/EventStageChecks.h"
 #include "Scripts/GameSystems/Expeditions/Events/IEventAction.h"
 #include "Scripts/GameSystems/Expeditions/Events/StartMiniGame.h"
 
@@ -23,6 +24,9 @@ void EventAnswer::Describe(Fields& fields) {
   fields("_conditions", _conditions);
   fields("_actions", _actions);
   fields.Require(IsActionValid(), "waits for a mini-game but starts none");
+  if (_transitionType == ExpeditionEventTransitionType::OtherState) {
+    fields.Check("_nextState", EventStageChecks::CheckLeadsTo(_nextState));
+  }
 }
 
 void ExpeditionEventStage::Describe(Fields& fields) {
@@ -32,6 +36,7 @@ void ExpeditionEventStage::Describe(Fields& fields) {
   fields("_text", _text);
   fields("_stageAnswers", _stageAnswers);
   fields.Require(IsValid(), "has no answers");
+  fields.Check("_guid", EventStageChecks::CheckReached(_guid));
 }
 
 const ExpeditionEventStage* ExpeditionEvent::FindStage(std::string_view guid) const {

@@ -1,6 +1,7 @@
 #include "Scripts/GameSystems/Expeditions/Events/StartMiniGame.h"
 
 #include "Engine/Serialization/Codecs.h"
+#include "Scripts/GameSystems/Expeditions/Events/EventStageChecks.h"
 #include "Scripts/UI/Expeditions/Events/EventsPanel.h"
 
 namespace lk {
@@ -18,6 +19,8 @@ void StartMiniGame::Describe(Fields& fields) {
   fields("_cancelActions", _cancelActions);
   fields("_successState", _successState);
   fields("_cancelState", _cancelState);
+  fields.Check("_successState", EventStageChecks::CheckLeadsTo(_successState));
+  fields.Check("_cancelState", EventStageChecks::CheckLeadsTo(_cancelState));
 }
 
 }  // namespace lk

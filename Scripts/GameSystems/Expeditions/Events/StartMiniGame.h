@@ -11,6 +11,10 @@ namespace lk {
 /// An answer's action that opens a mini-game and moves the event on by its outcome.
 class StartMiniGame : public IEventAction {
  public:
+  /// The stages that the outcomes lead to; empty ends the event.
+  const std::string& SuccessState() const { return _successState; }
+  const std::string& CancelState() const { return _cancelState; }
+
   void Describe(Fields& fields) override;
 
  protected:

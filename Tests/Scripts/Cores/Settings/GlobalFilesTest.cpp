@@ -10,6 +10,7 @@
 #include "Engine/Platform/Paths.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
+#include "Scripts/Cores/Save/DataFolder.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Settings/GlobalCacheCore.h"
 #include "Tests/Support/ServicesTest.h"
@@ -17,7 +18,16 @@
 namespace lk {
 namespace {
 
-using GlobalFilesTest = ServicesTest;
+class GlobalFilesTest : public ServicesTest {
+ protected:
+  /// A part of its own, as another copy of the game would have, loaded from the file as it is now.
+  template <class Part>
+  Ref<Part> Loaded() {
+    const Ref<Part> part = root->Owner().AddComponent<Part>();
+    part->Load({}).Result();
+    return part;
+  }
+};
 
 GameSettings StoredSettings() { return Serializer::FromJson<GameSettings>(Files::Read(GameSettingsCore::SavePath())); }
 
@@ -95,14 +105,74 @@ TEST_F(GlobalFilesTest, AnEditedFileCannotTakeValuesBeyondTheScreensRanges) {
   Application::SetTargetFrameRate(-1);
 }
 
-TEST_F(GlobalFilesTest, BrokenFilesGiveWayToDefaults) {
+TEST_F(GlobalFilesTest, ADamagedFileIsSetAsideAndTheGameGoesOnFromItsPreviousGeneration) {
+  Start();
+  Loaded<MemoryCore>()->OnCharacterOpen("odile");
+  Loaded<MemoryCore>()->OnCharacterOpen("keeper");
+  std::string flipped = Files::Read(MemoryCore::SavePath());
+  flipped[flipped.size() / 2] ^= 0x10;
+  Files::WriteAtomic(MemoryCore::SavePath(), flipped);
+  // Written once only, so there is no earlier generation to go back to.
   Files::WriteAtomic(GameSettingsCore::SavePath(), "volume = 11");
   Files::WriteAtomic(GlobalCacheCore::SavePath(), "noise");
+
   Start();
-  EXPECT_EQ(std::ranges::count(log.Entries(), LogLevel::Error, &LogEntry::level), 2);
-  log.Take("");
-  EXPECT_EQ(StoredSettings().MusicVolume(), 60);
-  EXPECT_FALSE(Files::IsFile(GlobalCacheCore::SavePath()));
+  const Ref<MemoryCore> memory = Loaded<MemoryCore>();
+  EXPECT_TRUE(memory->IsCharacterOpen("odile"));
+  EXPECT_FALSE(memory->IsCharacterOpen("keeper")) << "the one change since the previous generation";
+  EXPECT_EQ(Settings().MusicVolume(), 60);
+  const Files::Path aside = Paths::PersistentData() / "Damaged/GlobalData";
+  EXPECT_EQ(Files::Read(aside / "memory.bin"), flipped);
+  EXPECT_EQ(Files::Read(aside / "settings.ini"), "volume = 11");
+  EXPECT_EQ(Files::Read(aside / "global_cache.bin"), "noise");
+  EXPECT_EQ(log.Take("is set aside as"), 3);
+  log.Take("");  // Warnings: a damaged file is the player's, not the game's fault.
+
+  // The player hears of each once, and the file that went back is whole on the disk again.
+  std::vector<std::string> told;
+  while (const auto notice = DataFolder::TakeUntoldNotice()) told.push_back(notice->MessageKey);
+  EXPECT_THAT(told, testing::UnorderedElementsAre("data_damaged_restored", "data_damaged_lost", "data_damaged_lost"));
+  Start();
+  EXPECT_TRUE(Loaded<MemoryCore>()->IsCharacterOpen("odile"));
+  EXPECT_FALSE(DataFolder::TakeUntoldNotice());
+  EXPECT_FALSE(Files::IsFile(aside / "memory (2).bin"));
+}
+
+// Each copy of the game writes the gallery from what it holds, and one started before another's unlock holds less.
+TEST_F(GlobalFilesTest, NoCopyOfTheGameTakesBackWhatAnotherHasOpenedOrSeen) {
+  Start();
+  Loaded<MemoryCore>()->OnCharacterOpen("odile");
+  const Ref<MemoryCore> stale = Loaded<MemoryCore>();
+  const Ref<MemoryCore> other = Loaded<MemoryCore>();
+  other->OnCharacterOpen("mira");
+  other->OnItemOpen("memory.first_light");
+  stale->OnCharacterOpen("keeper");
+  const auto stored = Serializer::FromBinary<MemoryCore::Data>(AsBytes(Files::Read(MemoryCore::SavePath())));
+  EXPECT_THAT(stored.OpenedCharacters, testing::ElementsAre("odile", "mira", "keeper"));
+  EXPECT_TRUE(stale->IsMemoryOpen("memory.first_light"));
+
+  const Ref<GlobalCacheCore> staleCache = Loaded<GlobalCacheCore>();
+  const Ref<GlobalCacheCore> otherCache = Loaded<GlobalCacheCore>();
+  otherCache->OnDialogShow("mira.greeting");
+  otherCache->SaveCache();
+  staleCache->OnDialogShow("bram.greeting");
+  staleCache->SaveCache();
+  for (const char* dialog : {"mira.greeting", "bram.greeting"}) {
+    EXPECT_TRUE(Loaded<GlobalCacheCore>()->IsDialogWasShow(dialog)) << dialog;
+  }
+}
+
+TEST_F(GlobalFilesTest, ASettingOfTheWrongTypeCostsThatSettingAlone) {
+  Files::WriteAtomic(GameSettingsCore::SavePath(),
+                     R"({"_musicVolume": 10, "_sfxVolume": 20, "_fontSize": "big", "_localization": "russian"})");
+  Start();
+  EXPECT_EQ(Settings().MusicVolume(), 10);
+  EXPECT_EQ(Settings().SfxVolume(), 20);
+  EXPECT_EQ(Settings().FontSize(), 34);
+  EXPECT_EQ(Settings().Localization(), "russian");
+  EXPECT_EQ(log.Take("The field '_fontSize' keeps its value"), 1);
+  EXPECT_EQ(StoredSettings().MusicVolume(), 10);
+  EXPECT_FALSE(DataFolder::TakeUntoldNotice());
 }
 
 TEST_F(GlobalFilesTest, AFullDiskStopsNeitherTheStartNorLosesTheSettings) {
@@ -114,7 +184,8 @@ TEST_F(GlobalFilesTest, AFullDiskStopsNeitherTheStartNorLosesTheSettings) {
   Start();
   EXPECT_EQ(Settings().SfxVolume(), 7);
   EXPECT_THROW(root->GetPart<GameSettingsCore>()->SaveSettings(), FileError);
-  EXPECT_EQ(log.Take("No space left"), 2);
+  // Each write, and the previous generation that goes before it.
+  EXPECT_EQ(log.Take("No space left"), 4);
   EXPECT_EQ(StoredSettings().SfxVolume(), 7);
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Assets/Catalog.h"
+#include "Scripts/GameSystems/Expeditions/Settings/ExpeditionBattles.h"
 #include "Tests/Support/AutoBattle.h"
 #include "Tests/Support/BattleTest.h"
 
@@ -36,7 +37,8 @@ class SampleBattlesTest : public BattleTest {
 
 TEST_F(SampleBattlesTest, AnAttentivePlayerWinsAndACarelessOneCanLose) {
   AutoBattle run = NewRun();
-  for (const char* name : {"battle.wisps", "battle.bog", "battle.reeds", "battle.crow", "battle.warden"}) {
+  for (const char* name :
+       {"battle.wisps", "battle.bog", "battle.reeds", "battle.mire", "battle.crow", "battle.warden"}) {
     for (int seed = 0; seed < 20; ++seed)
       ASSERT_EQ(run.Fight(Asset<ExpeditionBattleSettings>(name), seed, &Attentive), BattleResult::PlayerWin)
           << name << seed;
@@ -50,6 +52,20 @@ TEST_F(SampleBattlesTest, AnAttentivePlayerWinsAndACarelessOneCanLose) {
   EXPECT_GE(losses, 5);
 }
 
+// A way across the moor meets one fight from its edge and may meet one from deeper in.
+TEST_F(SampleBattlesTest, TheSecondFightOnTheMoorNeverPitsTheSameEnemiesAgain) {
+  const auto enemiesOf = [](const Asset<ExpeditionBattleSettings>& battle) {
+    std::vector<std::string> guids;
+    for (const auto& enemy : battle->Enemies()) guids.push_back(enemy.Guid());
+    std::ranges::sort(guids);
+    return guids;
+  };
+  for (const auto& first : Asset<ExpeditionBattles>("battles.edge")->Battles()) {
+    for (const auto& second : Asset<ExpeditionBattles>("battles.deep")->Battles())
+      EXPECT_NE(enemiesOf(first), enemiesOf(second)) << first.Guid() << " and " << second.Guid();
+  }
+}
+
 TEST_F(SampleBattlesTest, RandomBattlesEndCleanlyAndReplayFromTheirSeed) {
   Define("spite",
          "!BuffSettings {_slot: Talent, _trigger: !AfterHit {_filter: [!EffectCreatureIs {_target: Target, _restrict: "
@@ -58,7 +74,8 @@ TEST_F(SampleBattlesTest, RandomBattlesEndCleanlyAndReplayFromTheirSeed) {
       "spiteful",
       "!BattleAICreature {_maxHealth: 15, _startBuffs: [{_buff: spite}], _intentions: [{_intentionItem: move.nip}]}");
   Define("grudge", "!ExpeditionBattleSettings {_enemies: [spiteful, creature.crow]}");
-  const std::array names{"battle.wisps", "battle.bog", "battle.reeds", "battle.crow", "battle.warden", "grudge"};
+  const std::array names{"battle.wisps", "battle.bog",    "battle.reeds", "battle.mire",
+                         "battle.crow",  "battle.warden", "grudge"};
   AutoBattle run = NewRun(AllCards());
 
   const auto outcome = [&](int seed) {

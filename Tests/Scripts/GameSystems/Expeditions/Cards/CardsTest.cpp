@@ -34,19 +34,27 @@ TEST(CardText, FillsOnlyWellFormedPlaceholders) {
             "бa б {2} {7} {x} {} { {1 {0} {");
 }
 
-TEST_F(CardsTest, DescriptionNamesItsBuffsOrStaysUnfilled) {
-  struct Keys final : ILocalizationContainer {
-    std::string GetLoc(std::string_view key) const override { return std::string(key); }
+TEST_F(CardsTest, DescriptionNamesItsBuffsInTheLanguagesMarksOrStaysUnfilled) {
+  struct Table final : ILocalizationContainer {
+    std::string quoted;
+    std::string GetLoc(std::string_view key) const override {
+      return key == "card_term_quoted" ? quoted : std::string(key);
+    }
   };
   Define("named", "!BuffSettings {_nameKey: Glow}");
   Start();
-  EXPECT_EQ(MakeCard("_description: 'Gain {0}', _descriptionProviders: [!BuffNameProvider {_buff: named}]")
-                ->Item()
-                .GetFormattedDescription(Keys()),
-            "Gain <color=#428B9C>«Glow»</color>");
+  const auto named = MakeCard("_description: 'Gain {0}', _descriptionProviders: [!BuffNameProvider {_buff: named}]");
+  for (const auto& [quoted, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"“{0}”", "Gain <color=#428B9C>“Glow”</color>"},
+                                                        {"«{0}»", "Gain <color=#428B9C>«Glow»</color>"},
+                                                        {"card_term_quoted", "Gain <color=#428B9C>Glow</color>"}}) {
+    Table table;
+    table.quoted = quoted;
+    EXPECT_EQ(named->Item().GetFormattedDescription(table), shown) << quoted;
+  }
   EXPECT_EQ(MakeCard("_description: 'Gain {0}', _descriptionProviders: [!BuffNameProvider {}]")
                 ->Item()
-                .GetFormattedDescription(Keys()),
+                .GetFormattedDescription(Table()),
             "Gain {0}");
 }
 
