@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
@@ -45,6 +46,10 @@ class InterruptedRun : public ExpeditionTest {
     QuickSave();
     QuickLoad();
     WaitForPanel<TPanel>();
+    if constexpr (std::is_same_v<TPanel, BattleHUDPanel>) {
+      WaitFor(Loc("notice_fight_again"));
+      Click("MessagePanel/Confirm");
+    }
     EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point(point));
     EXPECT_FALSE(Ui()->IsOpened<MapHUDPanel>());
   }
@@ -172,10 +177,8 @@ TEST_F(InterruptedPuzzle, EachOfTheStoryIsOfferedAgainAndPaidForOnce) {
   Solvers::WinWires(*this, *Ui());
   expectDone("task.meet_mira");
 
-  Click("Bram");
-  Choose("meet_bram_2");
-  ReadDialog();
-  talkUntilThePuzzle("Bram", {"ask_timber"});
+  // His greeting runs on into his menu, where the timber in hand is handed over.
+  talkUntilThePuzzle("Bram", {"meet_bram_2", "ask_timber"});
   interrupt();
   talkUntilThePuzzle("Bram", {"ask_hatch"});
   Solvers::WinTub(*this, *Ui());

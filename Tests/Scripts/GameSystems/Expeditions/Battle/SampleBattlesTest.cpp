@@ -37,7 +37,8 @@ class SampleBattlesTest : public BattleTest {
 
 TEST_F(SampleBattlesTest, AnAttentivePlayerWinsAndACarelessOneCanLose) {
   AutoBattle run = NewRun();
-  for (const char* name : {"battle.wisps", "battle.bog", "battle.reeds", "battle.mire", "battle.crow", "battle.warden"}) {
+  for (const char* name :
+       {"battle.wisps", "battle.bog", "battle.reeds", "battle.mire", "battle.crow", "battle.warden"}) {
     for (int seed = 0; seed < 20; ++seed)
       ASSERT_EQ(run.Fight(Asset<ExpeditionBattleSettings>(name), seed, &Attentive), BattleResult::PlayerWin)
           << name << seed;

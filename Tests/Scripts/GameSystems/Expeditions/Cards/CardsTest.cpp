@@ -44,10 +44,10 @@ TEST_F(CardsTest, DescriptionNamesItsBuffsInTheLanguagesMarksOrStaysUnfilled) {
   Define("named", "!BuffSettings {_nameKey: Glow}");
   Start();
   const auto named = MakeCard("_description: 'Gain {0}', _descriptionProviders: [!BuffNameProvider {_buff: named}]");
-  for (const auto& [quoted, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"“{0}”", "Gain <color=#428B9C>“Glow”</color>"},
-           {"«{0}»", "Gain <color=#428B9C>«Glow»</color>"},
-           {"card_term_quoted", "Gain <color=#428B9C>Glow</color>"}}) {
+  for (const auto& [quoted, shown] :
+       std::vector<std::pair<std::string, std::string>>{{"“{0}”", "Gain <color=#428B9C>“Glow”</color>"},
+                                                        {"«{0}»", "Gain <color=#428B9C>«Glow»</color>"},
+                                                        {"card_term_quoted", "Gain <color=#428B9C>Glow</color>"}}) {
     Table table;
     table.quoted = quoted;
     EXPECT_EQ(named->Item().GetFormattedDescription(table), shown) << quoted;
