@@ -59,6 +59,7 @@ struct Insets {
 
   Vec2 Total() const { return {left + right, top + bottom}; }
   Rect Inside(const Rect& rect) const { return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}}; }
+  bool operator==(const Insets&) const = default;
 };
 
 template <>

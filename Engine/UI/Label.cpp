@@ -34,6 +34,14 @@ const TextLayout& Label::Layout() const { return FittedTo(Rectangle().LocalRect(
 
 bool Label::Overflows() const { return Layout().Overflows() || _measures.isCut; }
 
+bool Label::FitsIn(Vec2 size) const {
+  if (!_measures.fitsIn || _measures.fitsIn->first != size) {
+    const bool fits = !FittedTo({{}, size}).Overflows() && !_measures.isCut;
+    _measures.fitsIn = {size, fits};
+  }
+  return _measures.fitsIn->second;
+}
+
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint) const {
   const auto link = Layout().LinkAt(Rectangle().ScreenToLocal(screenPoint), _page);
   return link ? std::optional<std::string>(*link) : std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Text/ITextLabel.h"
@@ -46,6 +47,8 @@ class Label final : public Graphic, public ITextLabel {
   Vec2 RenderedSize() const { return Layout().RenderedSize(_page); }
   /// True when the text reaches outside the rectangle or had to be cut short.
   bool Overflows() const;
+  /// Whether the text would fit a rectangle of that size, shrunk as far as it may, without being cut short.
+  bool FitsIn(Vec2 size) const;
   /// The id of the link under a point of the screen.
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
@@ -61,6 +64,7 @@ class Label final : public Graphic, public ITextLabel {
     std::optional<Vec2> heightAtWidth;
     std::optional<Rect> fittedBox;
     std::optional<Rect> announcedBox;
+    std::optional<std::pair<Vec2, bool>> fitsIn;
     bool isCut = false;
   };
 

@@ -98,6 +98,14 @@ void UIRect::SetAnchors(Vec2 min, Vec2 max) {
   PlaceWithChildren(parent);
 }
 
+void UIRect::SetMargin(const Insets& margin) {
+  if (_margin == margin) return;
+  const Rect parent = ParentArea();
+  AdoptOutsideMove(parent);
+  _margin = margin;
+  PlaceWithChildren(parent);
+}
+
 Rect UIRect::LocalRect() const { return RectIn(ParentArea()); }
 
 Vec2 UIRect::ScreenToLocal(Vec2 screenPoint) const {

@@ -55,6 +55,9 @@ class UIRect final : public Component {
   void SetPivot(Vec2 pivot);
   AnchorBox Anchors() const;
   void SetAnchors(Vec2 min, Vec2 max);
+  /// How far inside the parent's edges the anchors lie.
+  const Insets& Margin() const { return _margin; }
+  void SetMargin(const Insets& margin);
 
   /// The rectangle in its object's own space, whose origin is the pivot.
   Rect LocalRect() const;

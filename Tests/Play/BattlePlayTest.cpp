@@ -5,6 +5,7 @@
 #include "Engine/Serialization/Kinds.h"
 #include "Engine/Serialization/Serializer.h"
 #include "Engine/Text/WorldLabel.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Raycasters.h"
@@ -17,6 +18,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/ExpeditionBattleSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/CardInHandUI.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/CreatureTooltip.h"
 #include "Scripts/GameSystems/Expeditions/Battle/ReceiptGroupSettings.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleStateManager.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
@@ -507,6 +509,45 @@ TEST_F(BattlePlayTest, AHandOfAnySizeFitsBetweenTheGaugeAndTheButtonAndThePointe
   checkHand(16, "battle-hand-16");
 }
 
+// The boss fight's hand: the three abilities and four cards found on the way, with the longest titles there are.
+TEST_F(BattlePlayTest, NoCardOfAFannedHandCoversATitle) {
+  Fight("battle.warden", {"card.storm_shutter", "card.fog_horn", "card.lucky_match", "card.steady_flame"});
+  const auto hand = Find("BattleHUDPanel/Hand")->GetComponentsInChildren<CardInHandUI>();
+  ASSERT_EQ(hand.size(), 7U);
+  const auto expectTitlesWhole = [&](const std::string& shot) {
+    for (const auto& card : hand) {
+      const Label& label = *card->Owner().Find("Title")->GetComponent<Label>();
+      EXPECT_FALSE(label.Overflows()) << shot << ": " << label.Text();
+      const UIRect& title = UIRect::Of(label.Owner());
+      const Rect box = title.LocalRect();
+      for (const auto& other : hand) {
+        if (other->Owner().SiblingIndex() < card->Owner().SiblingIndex()) continue;
+        for (const Vec2 corner : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+          EXPECT_FALSE(other != card && UIRect::Of(other->Owner()).ContainsScreenPoint(title.LocalToScreen(corner)))
+              << shot << ": " << label.Text() << " under " << Loc(other->Item().Info->NameKey);
+        }
+      }
+    }
+  };
+  for (const auto& [width, height, language] :
+       {std::tuple{1280, 720, "english"}, {1280, 720, "russian"}, {1024, 768, "english"}, {1024, 768, "russian"}}) {
+    const std::string shot = Format("battle-hand-7-{}x{}-{}", width, height, language);
+    Resize(width, height);
+    SetLanguage(language);
+    Hover(ViewOf(Enemy()).Body()->Owner());
+    Seconds(0.5F);
+    expectTitlesWhole(shot);
+    Screenshot(shot);
+  }
+  Hover(hand[2]);
+  Frames();
+  const UIRect& raised = UIRect::Of(*hand[2]->Owner().Find("Title"));
+  EXPECT_EQ(raised.Width(), UIRect::Of(hand[2]->Owner()).Width() - 2 * raised.Margin().left)
+      << "the raised card shows its title whole";
+  Seconds(0.5F);
+  Screenshot("battle-hand-7-raised");
+}
+
 // The boss stands at the right edge under the buttons once it has called its wisps, and Bram at the left one.
 TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButtons) {
   MountFiles({{"crowded",
@@ -568,6 +609,40 @@ TEST_F(BattlePlayTest, SignsBubblesAndTheInfoBoxStayOnTheScreenAndClearOfTheButt
   }
 }
 
+class InfoBoxPlacementTest : public BattlePlayTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Fights, InfoBoxPlacementTest,
+                         testing::Values("battle.reeds", "battle.crow", "battle.bog", "battle.wisps", "crowded"),
+                         [](const auto& info) { return std::string(info.param).substr(info.param[0] == 'b' ? 7 : 0); });
+
+// Each enemy of every fight with more than one, the boss's called wisps too, at the three window sizes.
+TEST_P(InfoBoxPlacementTest, TheInfoBoxStandsByItsOwnCreatureAndOverNoOther) {
+  MountFiles({{"crowded",
+               "!ExpeditionBattleSettings {_background: picture.battle.stones, "
+               "_enemies: [creature.warden, creature.wisp, creature.wisp]}"}});
+  Fight(GetParam());
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1920, 1080}}) {
+    Resize(width, height);
+    for (size_t index = 0; index < Model().Enemies().size(); ++index) {
+      const CreatureView& view = ViewOf(Enemy(index));
+      Hover(view.Body()->Owner());
+      Seconds(0.5F);
+      const Rect box = Get<UIRect>("CreatureTooltip").WorldBounds();
+      const std::string what = Format("{}x{}: the box of {}", width, height, view.Data().NameKey);
+      const auto distance = [&](const Rect& area) {
+        return (Min(Max(box.Center(), area.min), area.max) - box.Center()).Length();
+      };
+      for (const auto& other : Scene().GetParts<CreatureView>()) {
+        if (other == &view) continue;
+        const std::string whose = other->Data().NameKey;
+        EXPECT_FALSE(box.Overlaps(other->WholeArea())) << what << " is over " << whose;
+        EXPECT_LT(distance(view.TooltipArea(*view.Body())), distance(other->WholeArea())) << what << " is nearer " << whose;
+      }
+      Screenshot(Format("battle-box-{}-{}x{}-{}", GetParam(), width, height, index));
+    }
+  }
+}
+
 // The pointer rests on the toad while the enemies move and the next round's signs go up.
 TEST_F(BattlePlayTest, TheInfoBoxFollowsTheSignWhenTheRoundTurnsOver) {
   MountFiles({{"toad", "!ExpeditionBattleSettings {_enemies: [creature.bogling]}"}});
@@ -588,6 +663,35 @@ TEST_F(BattlePlayTest, TheInfoBoxFollowsTheSignWhenTheRoundTurnsOver) {
     EXPECT_EQ(Get<Label>("CreatureTooltip/Text").Text(), announced());
   }
   Screenshot("battle-info-follows-ru");
+}
+
+// The pointer rests on the toad while the squad ends its turns and the toad moves and announces its next move: the box
+// stays lit throughout, and only its text changes.
+TEST_F(BattlePlayTest, TheInfoBoxStaysLitAcrossANewIntention) {
+  MountFiles({{"toad", "!ExpeditionBattleSettings {_enemies: [creature.bogling]}"}});
+  Fight("toad");
+  const CreatureView& toad = ViewOf(Enemy());
+  const SceneObject& tooltip = Ui()->GetPart<CreatureTooltip>()->Owner();
+  const CanvasGroup& box = *tooltip.GetComponent<CanvasGroup>();
+  const Label& text = *tooltip.Find("Text")->GetComponent<Label>();
+  Hover(toad.Body()->Owner());
+  const std::string before = Loc("move_mud_splash_text");
+  bool isChangeSeen = false;
+  // Each of the squad plays the first card on the toad, which spends the turn and leaves the pointer on the toad.
+  for (int turn = 0; turn < 4 && !isChangeSeen; ++turn) {
+    Click(Ui()->GetPart<BattleHUDPanel>()->Owner().GetComponentInChildren<CardInHandUI>());
+    Click(toad.Body()->Owner());
+    WaitUntil([&] { return box.Alpha() == 1; }, "the box to light up");
+    ASSERT_EQ(text.Text(), before);
+    for (int frame = 0; frame < kLongWait && !Scene().Player().AllDone(); ++frame) {
+      Frames();
+      ASSERT_EQ(box.Alpha(), 1) << "frame " << frame << " of turn " << turn << ", with " << text.Text();
+      isChangeSeen = text.Text() != before;
+    }
+    Seconds(0.5F);
+  }
+  EXPECT_TRUE(isChangeSeen);
+  EXPECT_EQ(text.Text(), Loc("move_belly_flop_text"));
 }
 
 TEST_F(BattlePlayTest, ReleasingAHeldCardOrEnemyOnlyClosesItsInfo) {

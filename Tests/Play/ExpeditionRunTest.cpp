@@ -26,6 +26,7 @@
 #include "Scripts/UI/Expeditions/Cards/CardUIItem.h"
 #include "Scripts/UI/Expeditions/Events/EventsPanel.h"
 #include "Scripts/UI/Expeditions/Prepare/ExpeditionPreparePanel.h"
+#include "Scripts/UI/Shared/MessagePanel.h"
 #include "Tests/Play/ExpeditionTest.h"
 
 namespace lk {
@@ -142,6 +143,18 @@ TEST_F(ExpeditionRunTest, ALoadDuringAFightBeginsItAgainFromTheSameDraws) {
   QuickSave();
   QuickLoad();
   WaitForPanel<BattleHUDPanel>();
+  WaitForPanel<MessagePanel>();
+  WaitFor(Loc("notice_fight_again"));
+  Screenshot("expedition.fight_again");
+  SetLanguage("russian");
+  Resize(1024, 768);
+  WaitFor(Loc("notice_fight_again"));
+  Screenshot("expedition.fight_again.russian.1024x768");
+  Resize(1280, 720);
+  SetLanguage("english");
+  Click("MessagePanel/Confirm");
+  Seconds(1);
+  EXPECT_FALSE(Ui()->IsOpened<MessagePanel>()) << "said once";
   EXPECT_EQ(Fight(), fight) << "the same battle from the same seed";
   EXPECT_EQ(Run()->GetRandom().Save().Count, draws);
   EXPECT_EQ(Run()->Save()._mapState._completedPoints, (std::vector<std::string>{"track", "reeds"}));

@@ -115,7 +115,10 @@ TEST_P(ExpeditionScreensTest, WhatIsBoughtCanBeWornAndShapesTheRun) {
   Shot("equip");
   Click("Wear");
   Shot("prepare");
-  EXPECT_EQ(TextOf("Number"), "45");
+  Resize(1024, 768);
+  Shot("prepare_1024x768");
+  Resize(1280, 720);
+  EXPECT_EQ(TextOf("Number"), "55") << "the difficulty's bonus and the jumper's";
   EXPECT_FALSE(Piece("equipment.oilskin")->IsActive);
 
   PassPreparation();

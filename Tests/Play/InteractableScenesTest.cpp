@@ -1,7 +1,9 @@
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Cores/Memory/MemoryCore.h"
 #include "Scripts/Cores/Settings/GameSettings.h"
 #include "Scripts/Framework/Tags/ScriptableTag.h"
@@ -11,6 +13,7 @@
 #include "Scripts/UI/Credits/VersionEndPanel.h"
 #include "Scripts/UI/Dialogs/DialogPanel.h"
 #include "Scripts/UI/InteractableScenes/InteractableScenePanel.h"
+#include "Scripts/UI/InteractableScenes/InteractableVariant.h"
 #include "Scripts/UI/Memory/MemoryPanel.h"
 #include "Scripts/UI/Shared/InputTextPanel.h"
 #include "Tests/Play/Match3Solver.h"
@@ -45,6 +48,17 @@ TEST_F(InteractableScenes, TheLampIsLitByItsChoicesAcrossASave) {
   WaitFor(Loc("scene_first_1"));
   Seconds(0.5F);
   Screenshot("scene.bubble");
+  ReadTo("scene_first_polish");
+  for (const char* choice : {"scene_first_strike", "scene_first_polish"}) {
+    const Rect box = UIRect::Of(Find(Loc(choice))->GetComponentInParent<InteractableVariant>()->Owner()).WorldBounds();
+    EXPECT_NEAR(box.Center().x, Camera::MainView().World.Center().x, 0.01F) << choice << " stands off the middle";
+  }
+  Screenshot("scene.first_choices");
+  SetLanguage("russian");
+  Resize(1024, 768);
+  Screenshot("scene.first_choices.russian.1024x768");
+  Resize(1280, 720);
+  SetLanguage("english");
   Choose("scene_first_polish");
   const float rest = Find("ScenePanel/Mira/Arm")->LocalRotation();
   Seconds(0.4F);
@@ -67,7 +81,10 @@ TEST_F(InteractableScenes, TheLampIsLitByItsChoicesAcrossASave) {
   Screenshot("scene.lit");
 
   RestartAndContinue();
-  Choose("scene_first_name");
+  ReadTo("scene_first_name");
+  Settle();
+  // Space, which moves the scene on, takes the highlighted choice as Enter does: the first.
+  Press(Key::Space);
   WaitForPanel<InputTextPanel>();
   Ui()->Close<InputTextPanel>();
   WaitForPanel<InputTextPanel>();

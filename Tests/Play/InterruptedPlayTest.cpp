@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
@@ -45,6 +46,10 @@ class InterruptedRun : public ExpeditionTest {
     QuickSave();
     QuickLoad();
     WaitForPanel<TPanel>();
+    if constexpr (std::is_same_v<TPanel, BattleHUDPanel>) {
+      WaitFor(Loc("notice_fight_again"));
+      Click("MessagePanel/Confirm");
+    }
     EXPECT_EQ(Expeditions()->ExpeditionView()->Current(), Point(point));
     EXPECT_FALSE(Ui()->IsOpened<MapHUDPanel>());
   }

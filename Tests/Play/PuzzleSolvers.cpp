@@ -112,6 +112,7 @@ void WinArrows(Driver& player, const UIRoot& ui, ArrowInput input) {
   std::vector<KeyDirection> row;
   for (const Ref<ArrowItem>& arrow : panel->Items()) row.push_back(arrow->Direction());
   for (size_t i = panel->CurrentIndex(); i < row.size(); ++i) EnterArrow(player, row[i], input);
+  player.WaitUntil([&] { return !panel->IsShowingWin(); }, "the won row to close");
 }
 
 void ReadTutorial(Driver& player, const UIRoot& ui) {

@@ -3,6 +3,8 @@
 
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Serialization/Serializer.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/GameSystems/MiniGames/StartActions.h"
 #include "Scripts/GameSystems/TubGame/TubContainer.h"
@@ -197,6 +199,7 @@ TEST_F(PuzzlesTest, ArrowsAreWonByKeysAndSwipesAndTheRunMovesOnAfterALoss) {
 
 TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
   StartFrom("preset.sandbox");
+  Resize(1024, 768);
   Ui()->Open<MagicPanel>({.Difficulty = MagicDifficulty::VeryHard, .CompleteCallback = [this] { ++wins; }});
   const auto panel = WaitForPanel<MagicPanel>();
   Solvers::ReadTutorial(*this, *Ui());
@@ -208,10 +211,38 @@ TEST_F(PuzzlesTest, AWrongArrowStartsTheRowOverAndATimeOutDealsAgain) {
   LookAt("arrows");
   Solvers::EnterArrow(*this, next() == KeyDirection::Up ? KeyDirection::Down : KeyDirection::Up, ArrowInput::Swipes);
   EXPECT_EQ(panel->CurrentIndex(), 0);
+  const auto lit = [&] {
+    return std::ranges::count_if(panel->Items(), [](const Ref<ArrowItem>& arrow) {
+      return arrow->Owner().Find("Icon")->GetComponent<Image>()->GetSprite().Guid().ends_with(".on");
+    });
+  };
+  const auto isMissShown = [&] { return std::ranges::all_of(panel->Items(), &ArrowItem::IsShowingMiss); };
+  EXPECT_EQ(lit(), 0);
+  EXPECT_TRUE(isMissShown()) << "the row shows that it starts over";
+  SetLanguage("russian");
+  Screenshot("arrows.miss");
+  WaitUntil([&] { return !isMissShown(); }, "the miss to fade");
+
+  // A row that runs out of time says so as the next one comes, and the next one starts unlit.
+  Solvers::EnterArrow(*this, next(), ArrowInput::Keys);
+  ASSERT_EQ(lit(), 1);
   WaitUntil([&] { return !panel->IsTimeRunning(); });
+  Frames();
+  EXPECT_EQ(panel->CurrentIndex(), 0);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_TRUE(isMissShown());
   EXPECT_EQ(wins, 0);
-  Solvers::WinArrows(*this, *Ui());
-  EXPECT_EQ(wins, 1);
+
+  // The whole row stays lit a moment before the panel goes.
+  WaitUntil([&] { return panel->IsTimeRunning(); });
+  std::vector<KeyDirection> winning;
+  for (const Ref<ArrowItem>& arrow : panel->Items()) winning.push_back(arrow->Direction());
+  for (const KeyDirection direction : winning) Solvers::EnterArrow(*this, direction, ArrowInput::Keys);
+  EXPECT_TRUE(panel->IsShowingWin());
+  EXPECT_EQ(lit(), std::ssize(winning));
+  Screenshot("arrows.won");
+  EXPECT_EQ(wins, 0);
+  WaitUntil([&] { return wins == 1; }, "the win");
 
   // A swipe that ends once the time has run out comes too late to win as well.
   Ui()->Open<MagicPanel>({.Difficulty = MagicDifficulty::VeryEasy,

@@ -183,9 +183,16 @@ TEST_F(Shell, AGameIsSavedLeftAndTakenUpAgain) {
   Click("Buttons/Menu");
   Click("GameMenuPanel/MainMenu");
   Click("MessagePanel/Confirm");
-  Click("MainMenuPanel/Continue");
+  WaitUntilClickable("MainMenuPanel/Continue");
+  Screenshot("shell.main_menu.continue");
+  SetLanguage("russian");
+  Resize(1024, 768);
+  Screenshot("shell.main_menu.continue.russian.1024x768");
+  Resize(1280, 720);
+  SetLanguage("english");
+  Press(Key::Enter);
   Settle();
-  EXPECT_EQ(Location(*Game()), "location.yard");
+  EXPECT_EQ(Location(*Game()), "location.yard") << "a returning player's Enter goes on with the game";
 
   SetLanguage("russian");
   Press(Key::Escape);

@@ -31,6 +31,7 @@ void MessageCore::Describe(Fields& fields) {
   fields("_journeyExitBeforeEnd", _journeyExitBeforeEnd);
   fields("_journeyExitDie", _journeyExitDie);
   fields("_useCamp", _useCamp);
+  fields("_fightBeginsAgain", _fightBeginsAgain);
   fields("_remember", _remember);
   fields("_rememberReactions", _rememberReactions);
   fields("_changeReputationGood", _changeReputationGood);

@@ -36,6 +36,8 @@ class MessageCore final : public AMonoPart<MainCore>, public ILocalizePacked {
   const MessagePreset& JourneyExitBeforeEnd() const { return _journeyExitBeforeEnd; }
   const MessagePreset& JourneyExitDie() const { return _journeyExitDie; }
   const MessagePreset& UseCamp() const { return _useCamp; }
+  /// Told when a load begins a fight again from its start.
+  const MessagePreset& FightBeginsAgain() const { return _fightBeginsAgain; }
 
   /// Its text has "{0}" for the character's name.
   const std::string& RememberText() const { return _remember; }
@@ -58,6 +60,7 @@ class MessageCore final : public AMonoPart<MainCore>, public ILocalizePacked {
   MessagePreset _journeyExitBeforeEnd;
   MessagePreset _journeyExitDie;
   MessagePreset _useCamp;
+  MessagePreset _fightBeginsAgain;
   std::string _remember;
   std::string _rememberReactions;
   std::string _changeReputationGood;

@@ -71,6 +71,13 @@ PlayerState::PlayerStats ExpeditionsCore::GetStats(const Rules& rules) const {
           .InventorySize = _upgrades->InventorySize()};
 }
 
+PlayerState::PlayerStats ExpeditionsCore::GetStats(const Rules& rules, const Difficulty& difficult) const {
+  PlayerState::PlayerStats stats = GetStats(rules);
+  stats.MaxHealth = SaturatingAdd(stats.MaxHealth, difficult->BonusHealth());
+  stats.EnemyHealthMod = difficult->EnemyHealthMod();
+  return stats;
+}
+
 ExpeditionResults ExpeditionsCore::GetResourcesResult(const PlayerState& data) {
   ExpeditionResults results;
   const auto add = [&](const Asset<ItemSettings>& item, int count) {

@@ -74,6 +74,8 @@ class ExpeditionsCore final : public AMonoPart<GameCore>, public IMonoOrigin<Exp
   Ref<EquipmentState> AddNewItem(const Asset<PlayerEquipment>& equipment);
   /// The hero's statistics before difficulty and equipment.
   PlayerState::PlayerStats GetStats(const Rules& rules) const;
+  /// With the difficulty's bonus too: what the preparation screen starts from and the run counts with.
+  PlayerState::PlayerStats GetStats(const Rules& rules, const Difficulty& difficult) const;
 
   /// Asks for the difficulty and goes on with StartExpedition.
   void ChooseDifficulty(Rules rules);
@@ -117,6 +119,8 @@ class ExpeditionsCore final : public AMonoPart<GameCore>, public IMonoOrigin<Exp
   Task<> ResumeExpedition(ExpeditionModel::Data saved);
   /// Once the trip to the map is over.
   Task<> GoOnOnArrival(void (ExpeditionModel::*step)());
+  /// The event that the save was made in, from its start.
+  Task<> BeginEventAgain();
   void CreateExpedition(const Rules& rules, const Difficulty& difficult);
   std::shared_ptr<PlayerState> CreatePlayer(const Rules& rules, const Difficulty& difficult) const;
   void AddSquad(PlayerState& state) const;

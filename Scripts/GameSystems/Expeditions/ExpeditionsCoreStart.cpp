@@ -5,7 +5,6 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Callback.h"
-#include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Tasks/Cancellation.h"
@@ -15,11 +14,15 @@
 #include "Scripts/Cores/Audio/AudioCoreExtension.h"
 #include "Scripts/Cores/Game/GameCore.h"
 #include "Scripts/Cores/Location/LocationManager.h"
+#include "Scripts/Cores/Main/MainCore.h"
+#include "Scripts/Cores/Messages/MessageCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/CharsCore/CharacterSettings.h"
 #include "Scripts/GameSystems/CharsCore/CharacterState.h"
 #include "Scripts/GameSystems/CharsCore/CharactersCore.h"
+#include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/CreatureSettings.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Hud/BattleHUDPanel.h"
 #include "Scripts/GameSystems/Expeditions/Battle/IBattleViewProvider.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleViewProvider.h"
@@ -50,7 +53,7 @@ void ExpeditionsCore::ChooseDifficulty(Rules rules) {
 
 void ExpeditionsCore::StartExpedition(Rules rules, Difficulty difficult) {
   GetPartUpwards<UIRoot>()->Open<ExpeditionPreparePanel>(
-      {.Stats = GetStats(rules),
+      {.Stats = GetStats(rules, difficult),
        .CompleteCallback = Bind(this, [this, rules, difficult] { OnEquipPrepared(rules, difficult); }),
        .CancelDisabled = rules->IsCancelDisabled()});
 }
@@ -66,7 +69,7 @@ void ExpeditionsCore::StartFakeExpedition(Rules rules, Difficulty difficult, boo
     ui->Close<ExpeditionPreparePanel>();
     CreateExpedition(rules, difficult);
   };
-  ui->Open<ExpeditionPreparePanel>({.Stats = GetStats(rules), .CompleteCallback = Bind(this, create)});
+  ui->Open<ExpeditionPreparePanel>({.Stats = GetStats(rules, difficult), .CompleteCallback = Bind(this, create)});
 }
 
 void ExpeditionsCore::OnEquipPrepared(Rules rules, Difficulty difficult) {
@@ -101,9 +104,7 @@ void ExpeditionsCore::CreateExpedition(const Rules& rules, const Difficulty& dif
 
 std::shared_ptr<PlayerState> ExpeditionsCore::CreatePlayer(const Rules& rules, const Difficulty& difficult) const {
   auto player = std::make_shared<PlayerState>();
-  player->Stats = GetStats(rules);
-  player->Stats.MaxHealth = SaturatingAdd(player->MaxHealth(), difficult->BonusHealth());
-  player->Stats.EnemyHealthMod = difficult->EnemyHealthMod();
+  player->Stats = GetStats(rules, difficult);
   player->PlayerSquad.push_back(std::make_shared<BattlePlayerCreatureState>(_playerCreature));
   AddSquad(*player);
   for (const Asset<PlayerEquipment>& piece : WornEquipment()) {
@@ -148,7 +149,7 @@ Task<> ExpeditionsCore::ResumeExpedition(ExpeditionModel::Data saved) {
   const std::shared_ptr<ViewProvider> view = CreateRun(*saved._expedition.GetAsset());
   co_await _expedition->Load(view, Origin(), saved);
   if (_expedition->IsEventUnfinished()) {
-    GoOnOnArrival(&ExpeditionModel::RerunCurrentPoint).Forget();
+    BeginEventAgain().Forget();
   } else if (_expeditionView->Current()->NextPoints().empty()) {
     // A map whose start leads nowhere.
     GoOnOnArrival(&ExpeditionModel::PointEventEnd).Forget();
@@ -160,6 +161,18 @@ Task<> ExpeditionsCore::GoOnOnArrival(void (ExpeditionModel::*step)()) {
   const Ref<FadePanel> fader = FadePanelShortcuts::FadePanel(this);
   while (fader->IsOpened()) co_await NextFrame(token);
   (Hold(*_expedition).get()->*step)();
+}
+
+// The turns played before the save are gone, so a fight that begins again says so once it is on the screen.
+Task<> ExpeditionsCore::BeginEventAgain() {
+  co_await GoOnOnArrival(&ExpeditionModel::RerunCurrentPoint);
+  const std::shared_ptr<BattleModel> battle = _expedition->BattleCore();
+  if (!battle->Data() || battle->IsEnd()) co_return;
+  const CancellationToken token = _expeditionView->DestroyToken();
+  const Ref<UIRoot> ui = GetPartUpwards<UIRoot>();
+  while (!ui->IsOpened<BattleHUDPanel>()) co_await NextFrame(token);
+  const Ref<MainCore> main = Origin()->Origin();
+  MainCoreExt::MessageCore(main)->FightBeginsAgain().ShowMessage(main, {});
 }
 
 }  // namespace lk

@@ -53,9 +53,18 @@ std::shared_ptr<IPanelSaveState> InteractableScenePanel::GetSaveState() {
 }
 
 void InteractableScenePanel::Tick(float /*delta*/) {
-  if (!_currentTransitionItem || !InputCoreShortcuts::IsPressedThisFrame(_submitKey, Origin())) return;
+  if (!InputCoreShortcuts::IsPressedThisFrame(_submitKey, Origin())) return;
+  if (_currentTransitionItem) {
+    InputCoreShortcuts::Use(_submitKey, Origin());
+    _handlerImage->BlocksRaycasts() ? SetContentHidden(false) : OnClick();
+    return;
+  }
+  // The key that moves the scene on takes the highlighted choice too, whichever of its keys it is.
+  const Ref<Selectable> highlighted = Selectable::Current();
+  const auto isHighlighted = [&](const auto& variant) { return variant->GetSelectable() == highlighted; };
+  if (!highlighted || !highlighted->IsInteractable() || std::ranges::none_of(_variants.Items(), isHighlighted)) return;
   InputCoreShortcuts::Use(_submitKey, Origin());
-  _handlerImage->BlocksRaycasts() ? SetContentHidden(false) : OnClick();
+  highlighted->OnSubmit();
 }
 
 void InteractableScenePanel::OnAwoken() {

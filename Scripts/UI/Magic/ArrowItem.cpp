@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Serialization/Codecs.h"
+#include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Image.h"
 
 namespace lk {
@@ -14,9 +15,19 @@ Ref<ArrowItem> ArrowItem::Get(const Template<ArrowItem>& origin, KeyDirection di
 
 Ref<ArrowItem> ArrowItem::Fill(KeyDirection direction) {
   _direction = direction;
+  _missTween.Kill();
+  _icon->SetColor(Palette::kWhite);
   SetSuccess(false);
   return this;
 }
+
+void ArrowItem::ShowMiss(float seconds) {
+  _missTween.Kill();
+  _icon->SetColor(Palette::kBad);
+  _missTween = Tweens::Tint(_icon, Palette::kWhite, seconds);
+}
+
+bool ArrowItem::IsShowingMiss() const { return _icon->GetColor() != Palette::kWhite; }
 
 void ArrowItem::SetSuccess(bool isSuccess) {
   const auto look = std::ranges::find(_items, _direction, &IconItem::Direction);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Tweens/Tween.h"
 #include "Scripts/Framework/Pools/PoolableMono.h"
 #include "Scripts/UI/Magic/KeyDirection.h"
 
@@ -16,10 +17,13 @@ class ArrowItem final : public PoolableMono {
  public:
   static Ref<ArrowItem> Get(const Template<ArrowItem>& origin, KeyDirection direction);
 
-  /// Leaves the arrow unlit.
+  /// Leaves the arrow unlit, in its own colour.
   Ref<ArrowItem> Fill(KeyDirection direction);
   KeyDirection Direction() const { return _direction; }
   void SetSuccess(bool isSuccess);
+  /// Flushes the colour of a miss, which fades over that time.
+  void ShowMiss(float seconds);
+  bool IsShowingMiss() const;
 
   void Describe(Fields& fields) override;
 
@@ -36,6 +40,7 @@ class ArrowItem final : public PoolableMono {
   std::vector<IconItem> _items;
 
   KeyDirection _direction = KeyDirection::Up;
+  Tween _missTween;
 };
 
 }  // namespace lk

@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Serialization/Codecs.h"
+#include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/Cores/Audio/AudioCoreExtension.h"
 #include "Scripts/Cores/Game/GameCore.h"
@@ -46,12 +47,18 @@ void MagicPanel::Deal() {
   for (int i = 0; i < difficulty.ArrowCount; ++i) _items.AddItem()->Fill(_randomItem.GetRandom(_random));
   _currentIndex = 0;
   _delayLeft = _delay;
+  _successLeft = 0;
   UpdateBar();
   Core()->GetPart<TutorialCore>()->ShowMiniGamesTutorial(
       "MagicPanel", Tutorial()->ToPanelData(Bind(this, [this] { _timer.Reset(); })));
 }
 
 void MagicPanel::Tick(float delta) {
+  if (_successLeft > 0) {
+    _successLeft -= delta;
+    if (_successLeft <= 0) Finish(Data()->CompleteCallback);
+    return;
+  }
   if (_timer.IsDone()) return;
   if (_delayLeft > 0) {
     _delayLeft -= delta;
@@ -83,7 +90,16 @@ void MagicPanel::CheckInput(std::optional<KeyDirection> direction) {
   AudioCoreExtension::PlayOneShot(isHit ? _hitSound : _missSound, Origin());
   _currentIndex = isHit ? _currentIndex + 1 : 0;
   for (int i = 0; i < _items.Count(); ++i) _items[i]->SetSuccess(i < _currentIndex);
-  if (_currentIndex == _items.Count()) Finish(Data()->CompleteCallback);
+  if (!isHit) ShowMiss();
+  if (_currentIndex < _items.Count()) return;
+  _timer.SetAsDone();
+  _successLeft = _successHold;
+  if (_successLeft <= 0) Finish(Data()->CompleteCallback);
+}
+
+void MagicPanel::ShowMiss() {
+  for (const Ref<ArrowItem>& arrow : _items.Items()) arrow->ShowMiss(_missDuration);
+  Tweens::PunchScale(_content->Owner(), {0.08F, 0.08F}, _missDuration / 2);
 }
 
 void MagicPanel::TimeOut() {
@@ -92,6 +108,7 @@ void MagicPanel::TimeOut() {
     Finish(Data()->FailCallback);
   } else {
     Deal();
+    ShowMiss();
   }
 }
 
@@ -124,6 +141,8 @@ void MagicPanel::Describe(Fields& fields) {
   fields("_sliderImage", _sliderImage);
   fields("_defaultWidth", _defaultWidth);
   fields("_maxWidth", _maxWidth);
+  fields("_missDuration", _missDuration);
+  fields("_successHold", _successHold);
   fields("_difficultyItems", _difficultyItems);
   fields("_inputs", _inputs);
   fields.Require(!_difficultyItems.empty() && Tutorial(), "MagicPanel needs _difficultyItems and a Tutorial");

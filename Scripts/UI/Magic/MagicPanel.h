@@ -33,6 +33,8 @@ class MagicPanel final : public PanelWithData<MagicPanelData> {
   int CurrentIndex() const { return _currentIndex; }
   /// Keys count only while this holds; swipes always do.
   bool IsTimeRunning() const { return !_timer.IsDone() && _delayLeft <= 0; }
+  /// While the matched row stays lit, before the panel closes.
+  bool IsShowingWin() const { return _successLeft > 0; }
 
   void Tick(float delta) override;
   void Describe(Fields& fields) override;
@@ -62,6 +64,8 @@ class MagicPanel final : public PanelWithData<MagicPanelData> {
   std::optional<KeyDirection> ReadKeys() const;
   void CheckInput(std::optional<KeyDirection> direction);
   void TimeOut();
+  /// Every arrow flushes red and the row jolts: it starts over.
+  void ShowMiss();
   void Finish(Callback<void()> outcome);
 
   Ref<UIRect> _content;
@@ -74,10 +78,15 @@ class MagicPanel final : public PanelWithData<MagicPanelData> {
   Ref<Image> _sliderImage;
   float _defaultWidth = 0;
   float _maxWidth = 0;
+  /// How long a missed row shows red.
+  float _missDuration = 0.5F;
+  /// How long a matched row stays lit before the panel closes, so that the win is seen.
+  float _successHold = 0.5F;
   std::vector<DifficultyItem> _difficultyItems;
   std::vector<InputPair> _inputs;
 
   float _delayLeft = 0;
+  float _successLeft = 0;
   Random _random;
   CustomRandom<KeyDirection> _randomItem;
   Timer _timer;

@@ -38,6 +38,8 @@ void MainMenuPanel::OnActivated() {
   const bool hasSave = SaveUtility::IsHaveAutoSave() || SaveUtility::IsHaveManualSave();
   _loadButton->SetInteractable(hasSave);
   _continueButton->SetInteractable(hasSave);
+  // So that Enter goes on with the game for a returning player, and starts one for a new player.
+  (hasSave ? _continueButton : _newGame)->Select();
   AudioCoreExtension::PlayLoopClipOnSource(_mainMenu, Origin(), MusicSource::SpecialLayer0);
 }
 

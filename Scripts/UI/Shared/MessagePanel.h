@@ -36,6 +36,8 @@ class MessagePanel final : public PanelWithData<MessagePanelData> {
   void OnSuccess() { Answer(Data()->OnSuccess); }
   void OnCancel() { Answer(Data()->OnClose); }
   void Answer(Callback<void()> callback);
+  /// Again on a change of language, as the buttons' texts follow it by themselves.
+  void ShowMessage();
 
   Ref<DecorationButton> _successButton;
   Ref<DecorationButton> _cancelButton;

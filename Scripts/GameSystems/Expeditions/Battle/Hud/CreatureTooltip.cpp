@@ -7,6 +7,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/Framework/Pools/CacheList.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
@@ -39,18 +40,35 @@ void CreatureTooltip::Reposition(const Rect& described) {
   const Vec2 point = view.WorldToViewport({described.Center().x, described.max.y}) * screen;
   box.SetAnchoredPosition(point);
   const Rect placed = box.WorldBounds();
-  Vec2 shift{described.Center().x - placed.Center().x, described.max.y + _offset - placed.min.y};
-  // What it explains is kept clear too, so that without room above the box goes beside it rather than over it; and so
-  // are the other creatures' signs and words.
-  auto avoid = ScreenFit::HudAreas(*Origin());
-  avoid.push_back(described);
+  const Vec2 above{described.Center().x - placed.Center().x, described.max.y + _offset - placed.min.y};
+  box.SetAnchoredPosition(point + (above + PlaceNear(ScreenFit::Moved(placed, above), described)) * unitsPerWorld);
+}
+
+// The box keeps clear of the HUD's controls, of what its own creature shows around its body and of the other creatures
+// with all that they show, and stays nearer its own creature than theirs, so that it reads as no one else's. It goes
+// above or beside what it explains and clear of the sky over the others, where a box reads as theirs; failing room for
+// that over its own creature's body; and failing that wherever it is clear.
+Vec2 CreatureTooltip::PlaceNear(const Rect& box, const Rect& described) const {
+  auto others = CacheList<Rect>::Get();
   if (_view && _view->Origin()) {
     for (const auto& other : _view->Origin()->GetParts<CreatureView>()) {
-      if (other != _view) other->AddOverlays(avoid);
+      if (other != _view) others.push_back(other->WholeArea());
     }
   }
-  shift += ScreenFit::Shift(ScreenFit::Moved(placed, shift), ScreenFit::Screen(), avoid);
-  box.SetAnchoredPosition(point + shift * unitsPerWorld);
+  const ScreenFit::Belonging belonging{.owner = described, .rivals = others};
+  const Rect screen = ScreenFit::Screen();
+  auto avoid = ScreenFit::HudAreas(*Origin());
+  if (_view) _view->AddOverlays(avoid);
+  const size_t withoutOthers = avoid.size();
+  for (const Rect& other : others) avoid.push_back({other.min, {other.max.x, std::max(other.max.y, screen.max.y)}});
+  avoid.push_back(described);
+  if (const auto beside = ScreenFit::ClearShift(box, screen, avoid, &belonging)) return *beside;
+  avoid.pop_back();
+  if (const auto over = ScreenFit::ClearShift(box, screen, avoid, &belonging)) return *over;
+  avoid.resize(withoutOthers);
+  avoid.insert(avoid.end(), others.begin(), others.end());
+  if (const auto near = ScreenFit::ClearShift(box, screen, avoid, &belonging)) return *near;
+  return ScreenFit::Shift(box, screen, avoid);
 }
 
 void CreatureTooltip::Hide(Ref<Collider> body) {

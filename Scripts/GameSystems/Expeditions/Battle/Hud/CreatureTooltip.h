@@ -14,8 +14,9 @@ class UIRoot;
 
 /// The box that explains an enemy's intention or a buff icon. It belongs to the body that asked for it last.
 ///
-/// It stands above what it explains on the creature's view, or failing room there beside it: always on the screen,
-/// never over the HUD's controls, and following the creature while it moves or speaks.
+/// It stands above what it explains on the creature's view, or failing room there beside it, and failing that over the
+/// creature itself: always on the screen, nearer its own creature than any other and over none of them, never over the
+/// HUD's controls, and following the creature while it moves or speaks.
 class CreatureTooltip final : public AMonoPart<UIRoot> {
  public:
   /// Shown again for its owner, it takes the new texts where it is, without fading in anew.
@@ -31,6 +32,8 @@ class CreatureTooltip final : public AMonoPart<UIRoot> {
  private:
   void OnLateFrame(float delta) override;
   void Reposition(const Rect& described);
+  /// The move that takes the box, standing above what it explains, to where it belongs.
+  Vec2 PlaceNear(const Rect& box, const Rect& described) const;
 
   /// World units between the box and what it explains.
   float _offset = 0.5F;

@@ -1,6 +1,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/HandLayout.h"
 
 #include "Engine/Serialization/Fields.h"
+#include "Engine/UI/Label.h"
 
 namespace lk {
 
@@ -36,6 +37,7 @@ void HandLayout::Describe(Fields& fields) {
   fields("RaisedScale", _raisedScale);
   fields("Reach", _reach);
   fields("ReachOverlap", _reachOverlap);
+  fields("Title", _title);
 }
 
 float HandLayout::MeasureChildren(Axis axis) const {
@@ -84,7 +86,9 @@ void HandLayout::ArrangeAlong(const std::vector<UIRect*>& cards) const {
   for (UIRect* card : cards) {
     const float width = card->PreferredSize(Axis::Horizontal);
     Put(*card, Axis::Horizontal, offset, width);
+    const bool isCovered = step > 0 && card != cards.back() && card != _raised.Get();
     PlaceReach(*card, step > 0 && card != cards.back() ? std::min(step + _reachOverlap, width) : width);
+    FitTitle(*card, isCovered ? std::min(step, width) : width);
     offset += step > 0 ? step : width + _spacing;
   }
 }
@@ -116,6 +120,18 @@ void HandLayout::PlaceReach(const UIRect& card, float width) const {
   const Vec2 position = pivot - pivot / scale;
   if (rect.AnchoredPosition() != position) rect.SetAnchoredPosition(position);
   if (rect.Size() != Vec2{width, size.y} / scale) rect.SetSize(Vec2{width, size.y} / scale);
+}
+
+void HandLayout::FitTitle(const UIRect& card, float shown) const {
+  const Ref<SceneObject> title = card.Owner().Find(_title);
+  if (!title) return;
+  UIRect& rect = UIRect::Of(*title);
+  Insets margin = rect.Margin();
+  const float covered = card.PreferredSize(Axis::Horizontal) - shown;
+  const Ref<Label> label = title->GetComponent<Label>();
+  const bool fits = covered > 0 && (!label || label->FitsIn({shown - 2 * margin.left, rect.Height()}));
+  margin.right = margin.left + (fits ? covered : 0);
+  rect.SetMargin(margin);
 }
 
 }  // namespace lk

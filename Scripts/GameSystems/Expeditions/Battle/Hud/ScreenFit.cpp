@@ -1,5 +1,6 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Hud/ScreenFit.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -95,8 +96,20 @@ Rect Union(const Rect& a, const Rect& b) {
 Rect Moved(const Rect& box, Vec2 shift) { return {box.min + shift, box.max + shift}; }
 
 Vec2 Shift(const Rect& box, const Rect& area, std::span<const Rect> avoid) {
+  return ClearShift(box, area, avoid).value_or(Inside(box, area));
+}
+
+bool IsNearest(const Rect& box, const Belonging& belonging) {
+  const Vec2 center = box.Center();
+  const auto distance = [&](const Rect& other) { return (Min(Max(center, other.min), other.max) - center).Length(); };
+  const float own = distance(belonging.owner);
+  return std::ranges::all_of(belonging.rivals, [&](const Rect& rival) { return own < distance(rival); });
+}
+
+std::optional<Vec2> ClearShift(const Rect& box, const Rect& area, std::span<const Rect> avoid,
+                               const Belonging* belonging) {
   const Vec2 inside = Inside(box, area);
-  Vec2 best = inside;
+  std::optional<Vec2> best;
   float bestLength = std::numeric_limits<float>::infinity();
   auto tries = CacheList<Vec2>::Get();
   auto next = CacheList<Vec2>::Get();
@@ -117,7 +130,7 @@ Vec2 Shift(const Rect& box, const Rect& area, std::span<const Rect> avoid) {
           if (next.size() < kMostTries && IsInside(Moved(moved, step), area)) next.push_back(shift + step);
         }
       }
-      if (isClear && shift.Length() < bestLength) {
+      if (isClear && shift.Length() < bestLength && (!belonging || IsNearest(moved, *belonging))) {
         best = shift;
         bestLength = shift.Length();
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "Engine/Core/Rect.h"
@@ -28,8 +29,19 @@ Rect DrawnBounds(const SceneObject& root);
 Rect Union(const Rect& a, const Rect& b);
 Rect Moved(const Rect& box, Vec2 shift);
 
-/// The shortest move that brings `box` inside `area` and at least `kGap` away from each of `avoid`. When no move
-/// within a few pushes manages both, the one that brings it inside.
+/// What an overlay explains, among others like it that it must not be taken for.
+struct Belonging {
+  Rect owner;
+  std::span<const Rect> rivals;
+};
+/// Whether the middle of the box is nearer the owner than any rival.
+bool IsNearest(const Rect& box, const Belonging& belonging);
+
+/// The shortest move that brings `box` inside `area` and at least `kGap` away from each of `avoid`, and nearest its
+/// owner when it has one; or nothing when no move within a few pushes manages that.
+std::optional<Vec2> ClearShift(const Rect& box, const Rect& area, std::span<const Rect> avoid,
+                               const Belonging* belonging = nullptr);
+/// As `ClearShift`, and failing that the move that brings it inside.
 Vec2 Shift(const Rect& box, const Rect& area, std::span<const Rect> avoid);
 
 }  // namespace ScreenFit

@@ -8,6 +8,7 @@
 #include "Engine/Serialization/Fields.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Messages/ColorsCore.h"
+#include "Scripts/Framework/Pools/CacheList.h"
 #include "Scripts/Framework/UI/PointerHandler.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/GameSystems/Expeditions/Battle/BattleModel.h"
@@ -16,6 +17,7 @@
 #include "Scripts/GameSystems/Expeditions/Battle/Nodes/CreatureNodes.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleStateManager.h"
 #include "Scripts/GameSystems/Expeditions/Battle/View/BattleView.h"
+#include "Scripts/GameSystems/Expeditions/Battle/Widgets/BuffsWidgets.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/CreatureWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/IntentionWidget.h"
 #include "Scripts/GameSystems/Expeditions/Battle/Widgets/SpeechWidget.h"
@@ -132,6 +134,16 @@ void CreatureView::AddOverlays(std::vector<Rect>& areas) const {
   };
   add(GetPart<IntentionWidget>());
   add(GetPart<SpeechWidget>());
+  add(GetPart<CreatureWidget>());
+  add(GetPart<BuffsWidgets>());
+}
+
+Rect CreatureView::WholeArea() const {
+  auto areas = CacheList<Rect>::Get();
+  AddOverlays(areas);
+  Rect whole = _body->Bounds();
+  for (const Rect& area : areas) whole = ScreenFit::Union(whole, area);
+  return whole;
 }
 
 void CreatureView::HideTooltip(Ref<Collider> body) const {

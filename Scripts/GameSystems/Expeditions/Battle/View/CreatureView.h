@@ -70,8 +70,11 @@ class CreatureView final : public AMonoPart<BattleView>, public IMonoOrigin<Crea
   void HideTooltip(Ref<Collider> body) const;
   /// What the info box at this view's body or at one of its icons explains, in the world.
   Rect TooltipArea(const Collider& body) const;
-  /// Adds the world boxes of its sign and its speech bubble, of those that show.
+  /// Adds the world boxes of what it shows around its body, of those that show: its sign, speech bubble, health bar and
+  /// buff icons.
   void AddOverlays(std::vector<Rect>& areas) const;
+  /// The world box of its body with all that it shows around it.
+  Rect WholeArea() const;
 
   void Describe(Fields& fields) override;
 
