@@ -31,7 +31,8 @@ class DialogLayer final : public LocalizableSO {
   Asset<DialogLayer> _previewLayer;
   std::string _firstPhraseText;
   Asset<CharacterSettings> _speaker;
-  /// The whole line-up on stage while the menu is open, each taking the first free place from the left.
+  /// The whole line-up on stage while the menu is open, each taking the first free place: the first on the right, the
+  /// next on the left, a third between them.
   std::vector<ChangeSpeaker> _startSpeakers;
   Authored<ADialogItem> _dialogVariants;
 

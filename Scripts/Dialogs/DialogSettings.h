@@ -50,8 +50,8 @@ class DialogSettings final : public GameSceneSettings {
   Asset<Sprite> _specialBackground;
   /// Everyone who may appear. A saved stage is rebuilt from these.
   std::vector<Asset<CharacterSettings>> _speakers;
-  /// The whole line-up on stage as the dialog opens, each taking the first free place from the left; all must be among
-  /// the _speakers.
+  /// The whole line-up on stage as the dialog opens, each taking the first free place: the first on the right, the next
+  /// on the left, a third between them; all must be among the _speakers.
   std::vector<ChangeSpeaker> _startSpeakers;
   FirstBranch _firstBranch;
   std::vector<DialogBranch> _branches;

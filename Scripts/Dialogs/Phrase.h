@@ -66,7 +66,7 @@ class Phrase {
   Authored<IDialogCondition> _conditions;
   std::vector<PhraseAnswer> _answers;
   /// With ChangeSpeakers, the whole new line-up, not an addition: whoever is left out walks off, whoever stays keeps
-  /// their place, and a newcomer takes the first free place from the left.
+  /// their place, and a newcomer takes the first free place: right, then left, then between them.
   std::vector<ChangeSpeaker> _changeSpeakers;
   /// The writer's word that the conditions may hide every answer at once, and the dialog then goes on as after a
   /// phrase without answers.

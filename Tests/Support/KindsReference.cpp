@@ -1,11 +1,15 @@
 #include "Tests/Support/KindsReference.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
+
+#include <cxxabi.h>
 
 #include "Engine/Assets/DataAsset.h"
 #include "Engine/Core/EnumNames.h"
@@ -36,6 +40,8 @@ std::string FirstSentence(std::string text) {
 Comments ReadComments(const std::filesystem::path& sources) {
   static const std::regex classLine(R"(^\s*(?:class|struct) (\w+)(?!\w)(?!\s*;).*$)");
   static const std::regex memberLine(R"(^\s+[\w:<>, *&]+ (\w+)(?: = [^;]*|\{[^;]*\})?;\s*$)");
+  static const std::regex namespaceLine(R"(^namespace ((?:\w+::)*\w+) \{$)");
+  static const std::regex namespaceEndLine(R"(^\}  // namespace ((?:\w+::)*\w+)$)");
   Comments comments;
   for (const char* folder : {"Engine", "Scripts"}) {
     for (const auto& header : Files::ListFilesRecursively(sources / folder)) {
@@ -45,6 +51,8 @@ Comments ReadComments(const std::filesystem::path& sources) {
       // A comment's first paragraph is its summary; a bare "///" ends it.
       bool isSummaryDone = false;
       std::string owner;
+      // So that two classes of one name in two namespaces are told apart, as in "lk::MapEvents::".
+      std::vector<std::string> scopes;
       for (std::string line; std::getline(lines, line);) {
         const size_t start = line.find_first_not_of(' ');
         std::smatch match;
@@ -58,10 +66,19 @@ Comments ReadComments(const std::filesystem::path& sources) {
         }
         isSummaryDone = false;
         if (line.find("template <") != std::string::npos) continue;
-        if (std::regex_match(line, match, classLine)) {
+        if (std::regex_match(line, match, namespaceLine)) {
+          scopes.push_back(match[1]);
+        } else if (std::regex_match(line, match, namespaceEndLine) && !scopes.empty()) {
+          scopes.pop_back();
+        } else if (std::regex_match(line, match, classLine)) {
           owner = match[1];
           comments.defined.insert(owner);
-          if (!comment.empty()) comments.ofClass.try_emplace(owner, FirstSentence(comment));
+          std::string scope;
+          for (const std::string& name : scopes) scope += name + "::";
+          if (!comment.empty()) {
+            comments.ofClass.try_emplace(owner, FirstSentence(comment));
+            comments.ofClass.try_emplace(scope + owner, FirstSentence(comment));
+          }
         } else if (std::regex_match(line, match, memberLine) && !comment.empty()) {
           comments.ofMember.try_emplace({owner, match[1]}, FirstSentence(comment));
         }
@@ -70,6 +87,13 @@ Comments ReadComments(const std::filesystem::path& sources) {
     }
   }
   return comments;
+}
+
+/// A class's name with its namespaces, as in "lk::MapEvents::TextEvent".
+std::string QualifiedName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  return demangled ? demangled.get() : type.name();
 }
 
 /// A type's name without namespaces, as in "Asset<StoryTask>".
@@ -240,9 +264,9 @@ std::string KindsReference(const std::filesystem::path& sources) {
       if (list.first->accepts(*object)) places.push_back(Format("`{}`", name));
     }
     page << Format("\n### {}\n\n", kinds[i].name);
-    if (const auto comment = comments.ofClass.find(kinds[i].name); comment != comments.ofClass.end()) {
-      page << comment->second << ' ';
-    }
+    auto comment = comments.ofClass.find(QualifiedName(*kinds[i].type));
+    if (comment == comments.ofClass.end()) comment = comments.ofClass.find(kinds[i].name);
+    if (comment != comments.ofClass.end()) page << comment->second << ' ';
     page << Format("Goes in {}.\n\n", places.empty() ? "no list" : JoinTexts(places, ", "));
     WriteFields(page, described[i], comments);
   }

@@ -35,7 +35,7 @@ class BattleEvent final : public IExpeditionEvent {
   Asset<ExpeditionBattles> _battles;
 };
 
-/// A story in stages.
+/// Plays an ExpeditionEvent, a story in stages whose answers lead on, when the point is entered.
 class TextEvent final : public IExpeditionEvent {
  public:
   EventIconType IconType() const override;
