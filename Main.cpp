@@ -20,6 +20,7 @@ constexpr std::string_view kFirstScene = "launcher";
 constexpr std::string_view kSetUpPrefix = "launch.";
 constexpr int kExitBadUsage = 2;
 constexpr int kExitSlips = 1;
+constexpr int kExitCannotCheck = 3;
 
 std::string Usage() {
   std::string names;
@@ -27,7 +28,8 @@ std::string Usage() {
   return Format(
       "Usage: lanternkeep [--launch NAME | --check]\n"
       "  --launch NAME  skip the menu and start one of these set-ups:{}\n"
-      "  --check        name each slip in the game's data, one a line, and play nothing\n"
+      "  --check        name each slip in the game's data, one a line, and play nothing; exits 1 when there is one,\n"
+      "                 and 3 when the data cannot be checked\n"
       "  --help         show this text\n",
       names);
 }
@@ -37,13 +39,18 @@ int Refuse(std::string_view problem) {
   return kExitBadUsage;
 }
 
-/// Prints only the slips, so that a writer's editor can jump to each.
+/// Prints only the slips, so that a writer's editor can jump to each, or the one line that says why it cannot check.
 int Check() {
-  // Fonts and pictures load as they do in play, so the engine runs, without a window.
-  const Application application({.Title = "Lanternkeep", .Windowless = true});
-  const std::vector<std::string> slips = ContentCheck::Run(Paths::ReadOnlyData());
-  for (const std::string& slip : slips) std::fputs(Format("{}\n", slip).c_str(), stdout);
-  return slips.empty() ? EXIT_SUCCESS : kExitSlips;
+  try {
+    // Fonts and pictures load as they do in play, so the engine runs, without a window.
+    const Application application({.Title = "Lanternkeep", .Windowless = true});
+    const std::vector<std::string> slips = ContentCheck::Run(Paths::ReadOnlyData());
+    for (const std::string& slip : slips) std::fputs(Format("{}\n", slip).c_str(), stdout);
+    return slips.empty() ? EXIT_SUCCESS : kExitSlips;
+  } catch (const std::exception& error) {
+    std::fputs(Format("{}\n", ContentCheck::CannotCheck(error, Paths::ReadOnlyData())).c_str(), stdout);
+    return kExitCannotCheck;
+  }
 }
 
 int Main(const std::vector<std::string_view>& arguments) {

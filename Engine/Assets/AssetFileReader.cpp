@@ -27,14 +27,44 @@ Object* MatchKindOn(const SceneObject& object, std::string_view kind, TypeFilter
   return nullptr;
 }
 
+std::string KindOf(Object& root) {
+  if (dynamic_cast<SceneObject*>(&root)) return "Template";
+  if (dynamic_cast<SceneAsset*>(&root)) return "Scene";
+  return Kinds::NameOf(typeid(root));
+}
+
+/// The kinds that the other files named like this one start with: "!DialogSettings or !DialogLayer" for "dialog.x".
+std::string KindsNamedLike(std::string_view guid) {
+  const std::string prefix(guid.substr(0, guid.find('.') + 1));
+  std::vector<std::string> kinds;
+  for (const std::string& other : prefix.empty() ? std::vector<std::string>() : Catalog::Guids(prefix)) {
+    try {
+      Object* root = other == guid ? nullptr : Catalog::Find(other, TypeFilter::Of<Object>());
+      if (!root) continue;
+      if (std::string kind = "!" + KindOf(*root); std::ranges::find(kinds, kind) == kinds.end()) {
+        kinds.push_back(std::move(kind));
+      }
+    } catch (const std::exception&) {
+      // A picture or sound has no kind, and a file with a mistake of its own says so itself.
+    }
+  }
+  std::ranges::sort(kinds);
+  if (kinds.empty()) return "as in !Template; Docs/Reference.md lists the kinds";
+  return Format("as other {}* files do: {}", prefix, JoinTexts(kinds, " or "));
+}
+
 }  // namespace
 
 AssetFile AssetFileReader::Read(const Node& root) && {
+  if (root.type == Node::Type::Null) {
+    throw DataError(
+        Format("{}:1: the file is empty, where it must start with its kind, {}", Source(), KindsNamedLike(_guid)));
+  }
   if (root.kind == "Template") {
     _file.root = ReadTree(root);
     return std::move(_file);
   }
-  if (root.kind.empty()) Fail(root, Format("{} must start with its kind, as in !Template", _guid));
+  if (root.kind.empty()) Fail(root, Format("the file must start with its kind, {}", KindsNamedLike(_guid)));
   const auto asset = root.kind == "Scene"
                          ? std::make_shared<SceneAsset>(ReadTree(root))
                          : std::dynamic_pointer_cast<DataAsset>(ReadKind(root, TypeFilter::Of<DataAsset>()));

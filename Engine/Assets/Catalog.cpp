@@ -46,7 +46,10 @@ std::string_view ExtensionOf(std::string_view path) { return path.substr(std::mi
 
 Node Parse(const Entry& entry) {
   const std::ifstream stream(entry.path, std::ios::binary);
-  if (!stream) throw DataError(Format("{}: the file cannot be opened", entry.Source()));
+  if (!stream) {
+    throw DataError(Format("{}:1: the file cannot be opened: {}", entry.Source(),
+                           std::error_code(errno, std::generic_category()).message()));
+  }
   std::ostringstream text;
   text << stream.rdbuf();
   return ParseYaml(text.view(), entry.Source());
@@ -77,26 +80,46 @@ const AssetFile& LoadFile(const std::string& guid, Entry& entry) {
   return *entry.file;
 }
 
-/// Lists a folder, handing each file whose GUID an earlier file of the same folder has to `clash` with that entry.
-template <class Clash>
-void List(const std::filesystem::path& folder, const Clash& clash) {
+/// Calls `visit` with each file under a folder, not following links to folders, and `unreadable` with each folder that
+/// cannot be listed.
+template <class Visit, class Unreadable>
+void Walk(const std::filesystem::path& folder, const Visit& visit, const Unreadable& unreadable) {
+  std::error_code error;
+  for (auto item = std::filesystem::directory_iterator(folder, error); !error && item != end(item);
+       item.increment(error)) {
+    if (item->is_directory(error) && !item->is_symlink()) {
+      Walk(item->path(), visit, unreadable);
+    } else {
+      visit(item->path());
+    }
+  }
+  if (error) unreadable(folder, error);
+}
+
+/// Lists a folder, handing each file whose GUID an earlier file of the same folder has to `clash` with that entry, and
+/// each folder that cannot be listed to `unreadable` with its path as a writer knows it.
+template <class Clash, class Unreadable>
+void List(const std::filesystem::path& folder, const Clash& clash, const Unreadable& unreadable) {
   Listing& listing = TheListing();
   const int mount = ++listing.mounts;
   const size_t sourceStart = folder.native().size() - folder.filename().native().size();
-  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-    const std::string& path = file.path().native();
+  const auto list = [&](const std::filesystem::path& file) {
+    const std::string& path = file.native();
     std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
     const std::string_view extension = ExtensionOf(name);
-    if (extension != kAuthoredExtension && !listing.loaders.contains(extension)) continue;
+    if (extension != kAuthoredExtension && !listing.loaders.contains(extension)) return;
     name.remove_suffix(extension.size());
 
     Entry& entry = listing.entries[std::string(name)];
     if (entry.mount == mount) {
       clash(path.substr(sourceStart), name, entry);
-      continue;
+      return;
     }
     entry = {.path = path, .sourceStart = sourceStart, .mount = mount};
-  }
+  };
+  Walk(folder, list, [&](const std::filesystem::path& unlisted, std::error_code error) {
+    unreadable(unlisted, unlisted.native().substr(std::min(sourceStart, unlisted.native().size())), error);
+  });
 }
 
 }  // namespace
@@ -104,24 +127,37 @@ void List(const std::filesystem::path& folder, const Clash& clash) {
 FileLoader::FileLoader(std::string_view extension, Function load) { TheListing().loaders.emplace(extension, load); }
 
 void Mount(const std::filesystem::path& folder) {
-  List(folder, [](std::string_view place, std::string_view guid, const Entry& taken) {
-    throw DataError(Format("{}: the GUID '{}' is taken by {}", place, guid, taken.Source()));
-  });
+  List(
+      folder,
+      [](std::string_view place, std::string_view guid, const Entry& taken) {
+        throw DataError(Format("{}: the GUID '{}' is taken by {}", place, guid, taken.Source()));
+      },
+      [](const std::filesystem::path& unlisted, std::string_view /*place*/, std::error_code error) {
+        throw std::filesystem::filesystem_error("cannot list the folder", unlisted, error);
+      });
 }
 
-std::vector<std::string> MountNamingClashes(const std::filesystem::path& folder) {
-  std::vector<std::string> clashes;
-  List(folder, [&](std::string_view place, std::string_view guid, const Entry& taken) {
-    const auto name = [&](std::string_view one, std::string_view other) {
-      clashes.push_back(
-          Format("{}:1: the GUID '{}' is also that of {}: a GUID is the file's name without folder or "
-                 "extension, so one of the two must be renamed or removed, or the game will not start",
-                 one, guid, other));
-    };
-    name(taken.Source(), place);
-    name(place, taken.Source());
-  });
-  return clashes;
+std::vector<std::string> MountNamingSlips(const std::filesystem::path& folder) {
+  std::vector<std::string> slips;
+  List(
+      folder,
+      [&](std::string_view place, std::string_view guid, const Entry& taken) {
+        const auto name = [&](std::string_view one, std::string_view other) {
+          slips.push_back(
+              Format("{}:1: the GUID '{}' is also that of {}: a GUID is the file's name without folder or "
+                     "extension, so one of the two must be renamed or removed, or the game will not start",
+                     one, guid, other));
+        };
+        name(taken.Source(), place);
+        name(place, taken.Source());
+      },
+      [&](const std::filesystem::path& /*unlisted*/, std::string_view place, std::error_code error) {
+        slips.push_back(
+            Format("{}: this folder cannot be read ({}), so nothing in it is checked, and the game would not "
+                   "start",
+                   place, error.message()));
+      });
+  return slips;
 }
 
 void Clear() {
@@ -145,6 +181,12 @@ std::vector<Source> Sources() {
 }
 
 bool Contains(std::string_view guid) { return TheListing().entries.contains(guid); }
+
+std::vector<std::string> Extensions() {
+  std::vector<std::string> extensions{std::string(kAuthoredExtension)};
+  for (const auto& [extension, load] : TheListing().loaders) extensions.push_back(extension);
+  return extensions;
+}
 
 std::vector<std::string> Guids(std::string_view prefix) {
   const auto& entries = TheListing().entries;

@@ -20,9 +20,9 @@ namespace Catalog {
 /// Lists a folder. A folder mounted later lies over the earlier ones: its files replace those of the same GUID.
 /// Two files of one GUID in the same folder are a DataError.
 void Mount(const std::filesystem::path& folder);
-/// Mount for the content check, which goes on past two files of one GUID: it gives a line for each of them, naming the
-/// other, and lists the first one found.
-std::vector<std::string> MountNamingClashes(const std::filesystem::path& folder);
+/// Mount for the content check, which goes on where Mount would stop, with a line for each reason: two files of one
+/// GUID (a line for each, naming the other; the first found is listed), and a folder that cannot be listed.
+std::vector<std::string> MountNamingSlips(const std::filesystem::path& folder);
 /// Forgets the folders and frees the assets, and stops keeping sources.
 void Clear();
 
@@ -41,6 +41,8 @@ struct Source {
 std::vector<Source> Sources();
 
 bool Contains(std::string_view guid);
+/// The extensions of the files that Mount lists, ".yaml" first.
+std::vector<std::string> Extensions();
 /// In alphabetical order.
 std::vector<std::string> Guids(std::string_view prefix = {});
 

@@ -35,6 +35,15 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return FromRgb(digits >> 8U).WithAlpha(static_cast<float>(digits & 0xFFU) / 255);
 }
 
+std::vector<std::string> Color::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, color] : kNamedColors) {
+    std::string& written = names.emplace_back(name);
+    written.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(written.front())));
+  }
+  return names;
+}
+
 std::string Color::ToHexRgb() const { return Format("{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b)); }
 
 std::string Color::ToHexRgba() const { return Format("{}{:02X}", ToHexRgb(), ToByte(a)); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lk {
 
@@ -21,6 +22,8 @@ struct Color {
 
   /// Reads "#RRGGBB", "#RRGGBBAA" (the "#" is optional) or a name of the palette in any letter case.
   static std::optional<Color> Parse(std::string_view text);
+  /// The names of the palette, as data files write them: "Text", "Lantern".
+  static std::vector<std::string> Names();
 
   /// "RRGGBB", in capitals.
   std::string ToHexRgb() const;

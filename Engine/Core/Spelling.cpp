@@ -56,7 +56,28 @@ std::string NearestName(std::string_view word, const std::vector<std::string>& n
 
 std::string DidYouMean(std::string_view word, const std::vector<std::string>& names) {
   const std::string nearest = NearestName(word, names);
-  return nearest.empty() ? "" : Format("; did you mean '{}'?", nearest);
+  const auto mixed = [](std::string_view which, std::string_view name) {
+    const std::string_view letter = CyrillicAmongLatin(name);
+    return letter.empty()
+               ? ""
+               : Format(" {} holds the Cyrillic letter '{}', which only looks like a Latin one", which, letter);
+  };
+  std::string said = nearest.empty() ? "" : Format("; did you mean '{}'?{}", nearest, mixed("That one", nearest));
+  if (const std::string written = mixed(Format("'{}'", word), word); !written.empty()) {
+    said += nearest.empty() ? ";" + written : written;
+  }
+  return said;
+}
+
+std::string_view CyrillicAmongLatin(std::string_view word) {
+  const bool hasLatin =
+      std::ranges::any_of(word, [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; });
+  // The Cyrillic letters are U+0400 to U+04FF, whose UTF-8 begins with one of these four bytes.
+  for (size_t at = 0; hasLatin && at + 1 < word.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(word[at]);
+    if (lead >= 0xD0 && lead <= 0xD3) return word.substr(at, 2);
+  }
+  return {};
 }
 
 }  // namespace lk

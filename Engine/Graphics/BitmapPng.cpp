@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/ScopeExit.h"
@@ -37,29 +41,52 @@ Pixel Straightened(Pixel pixel) {
   return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
-Bitmap FinishReading(PngImage& image) {
-  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  const std::span pixels(&bitmap.At(0, 0), static_cast<size_t>(image.width) * image.height);
-  image.format = PNG_FORMAT_RGBA;
-  image.Check(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-  for (Pixel& pixel : pixels) {
-    if (pixel.a != 255) pixel = Premultiplied(pixel);
-  }
-  return bitmap;
-}
-
 /// What may follow the last row: the end of the compressed stream, checksums and a few small chunks.
 constexpr size_t kTrailingBytes = 4096;
-/// The largest text, colour profile or other chunk that is read, once inflated.
+/// The largest text, colour profile or other chunk that is read, as it is stored and once inflated.
 constexpr size_t kLargestChunk = size_t{1} << 20;
+
+/// Where the compressed rows lie in the file: the data of each IDAT chunk, in order.
+using ImageData = std::vector<std::pair<size_t, size_t>>;
 
 /// A picture in memory, of which libpng gets only as much as it may use.
 struct MemoryRead {
   ByteView bytes;
+  ImageData imageData;
   size_t offset = 0;
   size_t end = 0;
   char message[160] = {};
 };
+
+/// Finds the image data, and refuses any other chunk larger than `kLargestChunk` before libpng so much as skips it. A
+/// chunk that runs past the end ends the walk, and libpng tells what is wrong with it.
+ImageData FindImageData(ByteView bytes) {
+  constexpr size_t kChunkFrame = 12;
+  ImageData data;
+  for (size_t at = 8; at + kChunkFrame <= bytes.size();) {
+    const size_t length = png_get_uint_32(bytes.data() + at);
+    if (length > bytes.size() - at - kChunkFrame) break;
+    if (std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) {
+      data.emplace_back(at + 8, at + 8 + length);
+    } else if (length > kLargestChunk) {
+      throw std::runtime_error(Format("A PNG chunk of {} bytes is larger than any picture needs", length));
+    }
+    at += length + kChunkFrame;
+  }
+  return data;
+}
+
+/// Where libpng must stop when it may take no more than `budget` bytes of compressed rows from `offset` on. Whatever
+/// follows them, as text or EXIF chunks often do, it may read whole.
+size_t EndOfImageData(const MemoryRead& read, size_t budget) {
+  for (const auto& [start, end] : read.imageData) {
+    if (end <= read.offset) continue;
+    const size_t from = std::max(start, read.offset);
+    if (end - from > budget) return from + budget;
+    budget -= end - from;
+  }
+  return read.bytes.size();
+}
 
 void OnError(png_structp png, png_const_charp message) {
   auto* read = static_cast<MemoryRead*>(png_get_error_ptr(png));
@@ -115,11 +142,10 @@ bool ReadRows(png_structp png, png_infop info, MemoryRead& read, size_t largestA
   bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
   for (int pass = 0; pass < passes; ++pass) {
     for (int row = 0; row < static_cast<int>(height); ++row) {
-      // After the last row libpng inflates whatever follows, to its end: it gets only what a row and the stream's end
-      // may take.
+      // After the last row libpng inflates whatever compressed data follows, to its end: it gets only what a row and
+      // the stream's end may take.
       if (pass + 1 == passes && row + 1 == static_cast<int>(height)) {
-        read.end =
-            std::min(read.bytes.size(), read.offset + LargestFile(width, 1) - kLargestChunk + 2 * kTrailingBytes);
+        read.end = EndOfImageData(read, LargestFile(width, 1) - kLargestChunk + 2 * kTrailingBytes);
       }
       png_read_row(png, reinterpret_cast<png_bytep>(&bitmap.At(0, row)), nullptr);
     }
@@ -131,8 +157,8 @@ bool ReadRows(png_structp png, png_infop info, MemoryRead& read, size_t largestA
 }  // namespace
 
 Bitmap Bitmap::FromPng(ByteView bytes, size_t largestArea) {
-  MemoryRead read{.bytes = bytes, .end = bytes.size()};
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) throw std::runtime_error("Not a PNG picture");
+  MemoryRead read{.bytes = bytes, .imageData = FindImageData(bytes), .end = bytes.size()};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -150,11 +176,14 @@ Bitmap Bitmap::FromPng(ByteView bytes, size_t largestArea) {
 }
 
 Bitmap Bitmap::FromPngFile(const std::filesystem::path& path) {
-  PngImage image;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    throw std::runtime_error(Format("{0}: {1}", path.string(), std::string(image.message)));
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file && !file.eof()) throw std::runtime_error(Format("{0}: cannot be read", path.string()));
+  try {
+    return FromPng(AsBytes(bytes));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(Format("{0}: {1}", path.string(), error.what()));
   }
-  return FinishReading(image);
 }
 
 Bytes Bitmap::ToPng() const {

@@ -59,8 +59,12 @@ void Decode(Reader& reader, const Node& node, Rect& value) {
 void Decode(Reader& reader, const Node& node, Color& value) {
   if (node.type == Node::Type::List && node.items.size() == 2) return DecodeTuple(reader, node, value, value.a);
   if (node.type == Node::Type::List) return DecodeTuple(reader, node, value.r, value.g, value.b, value.a);
-  const std::optional<Color> color = Color::Parse(reader.ReadText(node));
-  if (!color) reader.Fail(node, "expected a colour: a name of the palette, RRGGBB or RRGGBBAA");
+  const std::string& text = reader.ReadText(node);
+  const std::optional<Color> color = Color::Parse(text);
+  if (!color) {
+    reader.Fail(node, Format("expected a colour: a name of the palette ({}), RRGGBB or RRGGBBAA{}",
+                             JoinTexts(Color::Names()), DidYouMean(text, Color::Names())));
+  }
   value = *color;
 }
 

@@ -17,7 +17,16 @@ Fields::Fields(Reader& reader, const Node& map, const std::type_info& type)
 }
 
 void Fields::Require(bool condition, std::string_view problem) const {
-  if (_reader && !condition) _reader->Fail(*_source, Format("{}: {}", TypeName(*_type), problem));
+  if (!_reader || condition) return;
+  // Often the fields of another kind were written here, which the reader would only name after this.
+  std::vector<std::string> unknown;
+  for (size_t i = 0; i < _isTaken.size(); ++i) {
+    if (!_isTaken[i]) unknown.push_back(_source->items[i].key);
+  }
+  const std::string fields = unknown.empty() ? ""
+                                             : Format("; {} takes {}, not {}", TypeName(*_type),
+                                                      JoinTexts(_asked, " and "), JoinTexts(unknown));
+  _reader->Fail(*_source, Format("{}: {}{}", TypeName(*_type), problem, fields));
 }
 
 void Fields::Check(std::string_view name, Reader::Check check) const {

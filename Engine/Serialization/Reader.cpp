@@ -25,6 +25,22 @@ std::optional<Number> Parse(const Node& node) {
 
 }  // namespace
 
+namespace {
+
+/// "; the kind needs a '!' before it, as in !TaskAction {...}" where the node starts with the name of a kind that would
+/// go here: YAML reads such a name without its mark as a text, or as the first key of a record.
+std::string KindWithoutMark(const Node& node, TypeFilter filter) {
+  const std::string_view start =
+      node.type == Node::Type::Map && !node.items.empty() ? node.items.front().key : node.text;
+  const std::string_view word = start.substr(0, start.find_first_of(" {"));
+  for (const std::string& kind : Kinds::NamesAccepted(filter)) {
+    if (kind == word) return Format("; the kind needs a '!' before it, as in !{} {{...}}", kind);
+  }
+  return "";
+}
+
+}  // namespace
+
 void Reader::Fail(const Node& node, std::string_view problem) const {
   const std::string place = node.line > 0 ? Format("{}:{}: ", _source, node.line) : "";
   const bool namesField = node.key.empty() || problem.find(Format("'{}'", node.key)) != std::string_view::npos;
@@ -74,7 +90,7 @@ std::shared_ptr<Object> Reader::ReadKind(const Node& node, TypeFilter filter) {
   const std::string kind = node.kind.empty() ? TypeName(*filter.type) : node.kind;
   std::shared_ptr<Object> object = Kinds::Create(kind, filter);
   if (!object) {
-    if (node.kind.empty()) Fail(node, Format("expected a kind of {}", kind));
+    if (node.kind.empty()) Fail(node, Format("expected a kind of {}{}", kind, KindWithoutMark(node, filter)));
     if (!Kinds::Exists(kind)) {
       Fail(node, Format("unknown kind '{}'{}", kind, DidYouMean(kind, Kinds::NamesAccepted(filter))));
     }

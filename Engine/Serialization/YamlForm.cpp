@@ -1,6 +1,7 @@
 #include <yaml.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "Engine/Core/Format.h"
@@ -58,10 +59,36 @@ class YamlParser {
     return problem;
   }
 
+  /// The line from 1, without its end.
+  std::string_view TextOfLine(int line) const {
+    std::string_view text = _text;
+    for (int i = 1; i < line && !text.empty(); ++i) text.remove_prefix(std::min(text.find('\n'), text.size() - 1) + 1);
+    return text.substr(0, text.find('\n'));
+  }
+
+  // Two slips that the parser names only in its own words, and often a line after the one at fault: a field without a
+  // space after its ':', and a kind without its '!' in a list written in brackets.
+  void FailOnLikelySlip(int problemLine) const {
+    static const std::regex kNoSpace(R"((^|[\s{,\[-])([A-Za-z_][A-Za-z0-9_]*:[^\s:/"'][^\s,}]*))");
+    static const std::regex kNoMark(R"((^|[\s\[,-])([A-Z][A-Za-z0-9]*) \{)");
+    for (int line = problemLine; line >= std::max(1, problemLine - 2); --line) {
+      const std::string text(TextOfLine(line));
+      std::smatch found;
+      if (std::regex_search(text, found, kNoSpace)) {
+        Fail(line, Format("'{}' needs a space after the ':' to be a field; without one, YAML reads it as a text",
+                          found[2].str()));
+      }
+      if (line == problemLine && std::regex_search(text, found, kNoMark)) {
+        Fail(line, Format("'{0} {{' needs a '!' before the kind, as in !{0} {{...}}", found[2].str()));
+      }
+    }
+  }
+
   int Line() const { return static_cast<int>(_event.start_mark.line) + 1; }
 
-  [[noreturn]] void Fail(std::string_view problem) const {
-    throw DataError(Format("{}:{}: {}", _source, Line(), problem));
+  [[noreturn]] void Fail(std::string_view problem) const { Fail(Line(), problem); }
+  [[noreturn]] void Fail(int line, std::string_view problem) const {
+    throw DataError(Format("{}:{}: {}", _source, line, problem));
   }
 
   yaml_event_type_t Advance() {
@@ -69,6 +96,7 @@ class YamlParser {
     if (yaml_parser_parse(&_parser, &_event) == 0) {
       _event.start_mark = _parser.problem_mark;
       if (IsTabAt(_parser.problem_mark)) Fail("a tab, where YAML takes only spaces");
+      FailOnLikelySlip(Line());
       Fail(InWritersWords(_parser.problem ? _parser.problem : "not YAML"));
     }
     return _event.type;

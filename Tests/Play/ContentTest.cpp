@@ -37,6 +37,26 @@ TEST_F(Content, EachSlipGivesOneLineWithItsPlace) {
        "3: _resources[0]: ResourceValue: names no Resource"},
       {"slip.loot", "!LootItem\n_cost:\n  - {_count: 2}", "3: _cost[0]: ResourcePair: names no _item"},
       {"slip.tab", "!DialogSettings\n_speakers:\n\t- mira", "3: a tab, where YAML takes only spaces"},
+      {"slip.colon",
+       "!DialogSettings\n_speakers: [mira]\n_firstBranch:\n  _phrases:\n    - _speaker:mira\n      _text: a",
+       "5: '_speaker:mira' needs a space after the ':' to be a field; without one, YAML reads it as a text"},
+      {"slip.colon_top", "!DialogSettings\n_speakers:[mira]\n_firstBranch: {_phrases: [{_speaker: mira}]}",
+       "2: '_speakers:[mira]' needs a space after the ':'"},
+      {"slip.mark", "!DialogSettings\n_endActions: [TaskAction {_storyTask: task.x}]",
+       "2: 'TaskAction {' needs a '!' before the kind, as in !TaskAction {...}"},
+      {"slip.mark_block", "!DialogSettings\n_endActions:\n  - TaskAction {_storyTask: task.x}",
+       "3: _endActions[0]: expected a kind of IDialogAction; the kind needs a '!' before it, as in !TaskAction {...}"},
+      {"slip.colour", "!Template\nImage: {Color: Txt}",
+       "2: Color: expected a colour: a name of the palette (White, Black, Clear, Night, Panel, Edge, Text, Muted, "
+       "Lantern, Good, Bad), RRGGBB or RRGGBBAA; did you mean 'Text'?"},
+      {"slip.pair", "!LootItem\n_cost:\n  - {Resource: resource.oil, Value: 2}",
+       "3: _cost[0]: ResourcePair: names no _item; ResourcePair takes _item and _count, not Resource, Value"},
+      {"slip.cyrillic", "!DialogSettings\n_sp\u0435akers: [mira]",
+       "2: DialogSettings has no field '_sp\u0435akers'; did you mean '_speakers'? '_sp\u0435akers' holds the Cyrillic "
+       "letter '\u0435', which only looks like a Latin one"},
+      {"slip.blank", "# to be written\n",
+       "1: the file is empty, where it must start with its kind, as other slip.* files do: !DialogSettings or "},
+      {"slip.unkind", "_speakers: [mira]", "1: the file must start with its kind, as other slip.* files do: "},
       {"slip.emotion",
        "!DialogSettings\n_speakers: [mira]\n_startSpeakers: [{Speaker: mira}]\n_firstBranch:\n  _phrases:\n"
        "    - {_speaker: mira, _text: a, _options: [Emotions], _emotions: [{Character: mira, Animation: furious}]}",
@@ -172,6 +192,12 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
        "Localization/english/ui.csv:1"},
       {"hello;Hello\nbye;Bye\n", "hello;Привет\n", "english/ui.csv:2: bye: missing from Localization/russian/ui.csv"},
       {"hello;Hello\n\tbye Bye\n", "hello;Привет\n", "english/ui.csv:2: no ';' after the key"},
+      {"# The menu\nhello;Hello\n", "hello;Привет\n",
+       "english/ui.csv:1: a text table takes no comments, so the game reads this line as a line that is no entry"},
+      {"# The menu; act one\nhello;Hello\n", "hello;Привет\n",
+       "english/ui.csv:1: a text table takes no comments, so the game reads this line as the text of a key '# The "
+       "menu'"},
+
   };
   for (const auto& [english, russian, line] : slips) {
     folder.Write("Localization/english/ui.csv", english);
@@ -179,6 +205,13 @@ TEST_F(Content, EachSlipInATextTableGivesOneLineWithItsLanguageAndPack) {
     EXPECT_THAT(LocalizationPack::CheckTables(folder.Path() / "Localization"),
                 testing::ElementsAre(Format("Localization/{}", line)));
   }
+  // Written so in every language, the key is found in each, but not by a file that names it in Latin letters.
+  folder.Write("Localization/english/ui.csv", "h\u0435llo;Hello\n");
+  folder.Write("Localization/russian/ui.csv", "hello;Привет\n");
+  EXPECT_THAT(LocalizationPack::CheckTables(folder.Path() / "Localization"),
+              testing::Contains("Localization/english/ui.csv:1: h\u0435llo: the key holds the Cyrillic letter '\u0435' "
+                                "among Latin ones, which look the same, so a file that names it in Latin letters finds "
+                                "no text"));
 }
 
 TEST_F(Content, EachSlipInATextGivesOneLineWithItsPlace) {
@@ -215,6 +248,14 @@ TEST_F(Content, EachSlipAcrossFilesGivesOneLineWithItsPlace) {
                   "'hello_there'?"));
 }
 
+// A table saved with a byte order mark and Windows line ends is read as the game reads it, so it holds no slip.
+TEST_F(Content, TheCheckReadsATextTableAsTheGameDoes) {
+  folder.Write("Assets/Localization/english/stories.csv", "\xEF\xBB\xBFtask_glass;Bring \"glass\"\r\ntask_oil;Oil\r\n");
+  folder.Write("Assets/task.glass.yaml", "!StoryTask\n_taskDescription: task_glass");
+  folder.Write("Assets/task.oil.yaml", "!StoryTask\n_taskDescription: task_oil");
+  EXPECT_THAT(CheckFolder(folder.Path() / "Assets"), IsEmpty());
+}
+
 // A backup copy in another folder, or a picture and a file of one name, would keep the game from starting: both files
 // are named, and the check goes on to the other slips.
 TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
@@ -229,6 +270,38 @@ TEST_F(Content, TwoFilesOfOneGuidAreBothNamedAndTheOtherSlipsStillShow) {
                                                        "of Assets/Backup/dialog.x.yaml"),
                                    testing::StartsWith("Assets/story.x.yaml:2: _completeReq: nothing starts"),
                                    testing::StartsWith("Assets/task.unpaid.yaml:2: no ResourceQuestDialog")));
+}
+
+// A file that the game would pass over, or cannot open, is named; a writer's notes are not the game's business.
+TEST_F(Content, AFileThatTheGameWouldNotReadIsNamed) {
+  folder.Write("Assets/Story/dialog.x.yml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  folder.Write("Assets/UI/icon.x.SVG", "<svg/>");
+  folder.Write("Assets/Localization/english/extra.CSV", "hello;Hello\n");
+  folder.Write("Assets/Story/notes.md", "To do: the second act.");
+  std::filesystem::create_symlink("dialog.loop.yaml", folder.Path() / "Assets/Story/dialog.loop.yaml");
+  const std::string_view read = "the files it reads end in .yaml, .ogg, .otf, .ttf, .svg, and .csv in Localization/";
+  EXPECT_THAT(
+      ContentCheck::Run(folder.Path() / "Assets"),
+      testing::ElementsAre(
+          Format("Assets/Localization/english/extra.CSV:1: the game reads no file of this name, and passes it over; "
+                 "{}<language>/; did you mean 'extra.csv'?",
+                 read),
+          "Assets/Story/dialog.loop.yaml:1: the file cannot be opened: Too many levels of symbolic links",
+          testing::EndsWith("did you mean 'dialog.x.yaml'?"), testing::EndsWith("did you mean 'icon.x.svg'?")));
+}
+
+// A file that the system will not give is no slip to list: the check says that it cannot go on, and where.
+TEST_F(Content, WhatTheCheckCannotReadIsNamedAsTheReasonItCouldNotGoOn) {
+  folder.Write("Assets/dialog.x.yaml", "!DialogSettings\n_firstBranch: {_phrases: [{}]}");
+  std::filesystem::create_directories(folder.Path() / "Assets/Localization/english");
+  std::filesystem::create_symlink("ui.csv", folder.Path() / "Assets/Localization/english/ui.csv");
+  try {
+    ContentCheck::Run(folder.Path() / "Assets");
+    ADD_FAILURE() << "the check read a file that cannot be read";
+  } catch (const std::exception& error) {
+    EXPECT_EQ(ContentCheck::CannotCheck(error, folder.Path() / "Assets"),
+              "Assets/Localization/english/ui.csv: the check could not go on: Too many levels of symbolic links");
+  }
 }
 
 // Each case is a few files that together strand the player in play: the check names the slip once, in the file that

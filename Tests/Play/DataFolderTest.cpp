@@ -52,7 +52,7 @@ class DataFolder : public GameTest {
 
   /// Starts with the system refusing a step in the data folder, which it may do again as soon as it likes. The player
   /// is told, and every file stays as it is, whatever this copy does that would write one.
-  void StartRefused(FileStep refused) {
+  void StartRefused(FileStep refused, std::string_view name) {
     Files::SetStepGuard([refused](FileStep step, const Files::Path& path) {
       const bool isData = path.string().starts_with(Paths::PersistentData().string());
       return step == refused && isData ? std::make_error_code(std::errc::permission_denied) : std::error_code();
@@ -61,7 +61,7 @@ class DataFolder : public GameTest {
     WaitForPanel<MessagePanel>();
     EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(),
               FormatText(Loc("storage_not_owned"), Paths::PersistentData().string()));
-    Screenshot("shell.cannot_own_the_folder");
+    Screenshot(Format("shell.cannot_own_the_folder.{}", name));
     Click("MessagePanel/Confirm");
     WaitForPanel<ErrorPanel>();
     EXPECT_THAT(Get<Label>("ErrorPanel/Message").Text(), testing::HasSubstr("Permission denied"));
@@ -93,10 +93,25 @@ TEST_F(DataFolder, ASecondCopyKeepsALanguageThatIsNotInstalled) { StartSecondCop
 // Whatever keeps the folder from this copy as it starts, it owns nothing for the rest of the run, since another copy
 // may take the folder as soon as it can be reached. Before the menu there is nothing to tell it in.
 TEST_F(DataFolder, AFolderThatCannotBeReachedAtStartUpIsToldAndNotWrittenOnceItCanBe) {
-  StartRefused(FileStep::Inspect);
+  StartRefused(FileStep::Inspect, "unreachable");
 }
 
-TEST_F(DataFolder, AFolderThatCannotBeLockedIsToldAndNotWritten) { StartRefused(FileStep::Lock); }
+TEST_F(DataFolder, AFolderThatCannotBeLockedIsToldAndNotWritten) { StartRefused(FileStep::Lock, "unlocked"); }
+
+// The folder is moved away while the game runs, and another takes its place, which another copy may own by now.
+TEST_F(DataFolder, AFolderPutInThePlaceOfTheOwnedOneIsNotWrittenAndThePlayerIsTold) {
+  StartToMenu();
+  StartNewGame();
+  const Files::Path data = Paths::PersistentData();
+  std::filesystem::rename(data, data.string() + ".moved");
+  std::filesystem::create_directory(data);
+  QuickSave();
+  WaitForPanel<MessagePanel>();
+  EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), FormatText(Loc("storage_not_owned"), data.string()));
+  EXPECT_FALSE(lk::DataFolder::IsOwned());
+  EXPECT_TRUE(std::filesystem::is_empty(data));
+  log.Take("held by another process");
+}
 
 TEST_F(DataFolder, AFileThatReadsAtTheSecondTryCostsNothingAndIsNotTold) {
   Files::WriteAtomic(GameSettingsCore::SavePath(), R"({"_musicVolume": 25})");
@@ -123,8 +138,9 @@ TEST_F(DataFolder, WhatAKilledSaveLeftBehindIsGoneAtTheNextStart) {
     Files::WriteAtomic(data / file, "kept");
   }
   for (const Files::Path& file : players) Files::WriteAtomic(data / file, "the player's");
-  for (const char* file : {"QuickSave/Quick_0_0/screen.png.tmp", "GlobalData/memory.bin.tmp", "QuickSave.new/save.gsv",
-                           "AutoSave.new/save.gsv.tmp", "Save.new/save.gsv"}) {
+  for (const char* file :
+       {"QuickSave/Quick_0_0/screen.png.tmp", "GlobalData/memory.bin.tmp", "GlobalData/settings.ini.previous.tmp",
+        "QuickSave.new/save.gsv", "AutoSave.new/save.gsv.tmp", "Save.new/save.gsv"}) {
     Files::WriteAtomic(data / file, "left over");
   }
   StartToMenu();
@@ -138,7 +154,7 @@ TEST_F(DataFolder, WhatAKilledSaveLeftBehindIsGoneAtTheNextStart) {
     EXPECT_NE(file.extension(), ".tmp") << file;
     EXPECT_THAT(file.begin()->string(), testing::Not(testing::EndsWith(".new"))) << file;
   }
-  EXPECT_EQ(log.Take("a write cut short had left"), 5);
+  EXPECT_EQ(log.Take("a write cut short had left"), 6);
 }
 
 TEST_F(DataFolder, OneCopyKeepsTheFolderThroughAReturnToTheMenu) {

@@ -35,41 +35,56 @@ class KilledGame : public EngineTest {
  protected:
   void SetUp() override { MountGameAssets(); }
 
-  /// Kills the game `delay` seconds after it has begun to write its save number `saves` of the ring `type`, or as soon
-  /// as it can be seen writing. A write can be too quick to be seen, so a game that does not get that far is killed
-  /// after a while all the same. Gives what went wrong, if anything.
+  /// Kills the game `delay` seconds after it has reached its save number `saves` of the ring `type`: seen writing it,
+  /// or seen to have made it, as a write can be too quick to be seen. However slow the machine, the game is never
+  /// killed before it has got that far; one that dies before then, or hangs, fails. Gives what went wrong, if anything.
   std::string PlayAndKill(const std::string& setUp, SaveType type, int saves, float delay) const {
     // The folder beside the ring where its next save is written first, or a slot. What an earlier kill left there is
     // cleared as the game starts.
     const std::string ring = SaveUtility::GetSaveFolder(type).filename();
+    const std::string newest =
+        std::filesystem::relative(SaveUtility::GenerateDirectoryPath(type, 0, 0), Paths::PersistentData()) / "save.gsv";
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    ChildProcess shell({"sh", "-c",
-                        Format(R"(
+    ChildProcess shell(
+        {"sh", "-c",
+         Format(R"sh(
       exec 2>/dev/null
       "$0" --launch {} >"$XDG_DATA_HOME/game.log" 2>&1 & game=$!
-      (sleep 15; kill -KILL $game) & watchdog=$!
-      window=$(timeout 60 xdotool search --sync --name Lanternkeep) &&
-        timeout 10 xdotool windowfocus --sync "$window" &&
-        while kill -0 $game; do xdotool key F5 sleep 0.03; done &
+      # Should this test be stopped, the game goes with it.
+      (while kill -0 $PPID && kill -0 $game; do sleep 1; done; kill -KILL $game) &
+      alive() {{ kill -0 $game; }}
+      (until window=$(xdotool search --name Lanternkeep); do alive || exit; sleep 0.1; done
+        until timeout 10 xdotool windowfocus --sync "$window"; do alive || exit; done
+        while alive; do xdotool key F5 sleep 0.03; done) &
       data=$XDG_DATA_HOME/lanternkeep
       saving() {{
         for file in "$data/{}.new" "$data/{}"/*/save.gsv.tmp; do [ -e "$file" ] && return; done
         return 1
       }}
+      # The newest slot is a new file after each save; asked only now and then, as it takes a process.
+      made() {{ stat -c '%i %y' "$data/{}"; }}
+      reached() {{
+        tries=0
+        until saving; do
+          tries=$((tries + 1))
+          [ $((tries % 200)) = 0 ] || continue
+          [ "$(made)" != "$last" ] || ! alive && return
+        done
+      }}
+      last=$(made)
       for save in $(seq {}); do
-        until saving || ! kill -0 $game; do :; done
-        [ $save = {} ] || while saving && kill -0 $game; do :; done
+        reached
+        [ $save = {} ] || while saving && alive; do :; done
+        last=$(made)
       done
       {}
-      if kill -KILL $game; then kill $watchdog; exit; fi
+      if kill -KILL $game; then exit; fi
       wait $game
-      status=$?
-      [ $status = 137 ] && exit
-      echo "The game ended by itself, with status $status:"
-      tail -n 40 "$XDG_DATA_HOME/game.log")",
-                               setUp, ring, ring, saves, saves, delay > 0 ? Format("sleep {}", delay) : ""),
-                        Paths::ReadOnlyData().parent_path() / "lanternkeep"});
+      echo "The game ended by itself, with status $?, before it had made {} saves:"
+      tail -n 40 "$XDG_DATA_HOME/game.log")sh",
+                setUp, ring, ring, newest, saves, saves, delay > 0 ? Format("sleep {}", delay) : "", saves),
+         Paths::ReadOnlyData().parent_path() / "lanternkeep"});
     while (!shell.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return shell.Output();
   }

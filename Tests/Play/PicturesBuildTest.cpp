@@ -48,6 +48,26 @@ TEST(PicturesBuild, APictureThatNamesAMissingImageStopsTheBuildWithItsLine) {
               testing::HasSubstr("Assets/broken.svg:3: there is no picture 'prat.svg' beside this one\n"));
 }
 
+// A picture that cannot be made stops the build with one line of the form that Tools/check shows, the line of the file
+// being the one where the converter or the rule met the slip.
+TEST(PicturesBuild, APictureThatCannotBeMadeIsNamedInOneLine) {
+  const TemporaryFolder folder;
+  const std::vector<std::pair<std::string_view, std::string_view>> slips = {
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">\n  <g>\n    <rect width=\"8\"/>\n</svg>\n",
+       "Assets/picture.svg:5: the picture cannot be read: "},
+      {"\x89PNG\r\n\x1A\n", "Assets/picture.svg:1: there is no <svg> element here"},
+      {"", "Assets/picture.svg:1: there is no <svg> element here"},
+      {"<!-- a fox -->\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8px\" height=\"eight\"/>",
+       "Assets/picture.svg:2: 'height' of the root must be 1 plain number(s), not 'eight'"},
+  };
+  for (const auto& [svg, line] : slips) {
+    folder.Write("Assets/picture.svg", svg);
+    const Outcome outcome = MakeSprite(folder, "picture");
+    EXPECT_FALSE(outcome.isMade) << svg;
+    EXPECT_THAT(outcome.output, testing::StartsWith(line)) << svg;
+  }
+}
+
 // The converter draws a clip, fill or copy of an id that the picture lacks as if it were not there: a round avatar
 // shows a square body. Each way of naming an id stops the build at its line; one that names an id of the file is made.
 TEST(PicturesBuild, APictureThatNamesAMissingIdStopsTheBuildWithItsLine) {

@@ -474,7 +474,19 @@ TEST_F(Saving, AnOldSaveIsRefusedInItsSlotButCanBeImported) {
   Settle();
   EXPECT_TRUE(Ui()->IsOpened<SavePanel>());
 
+  // A file that is no save is told in the player's words, and leaves the screen as it was.
   const FakePrograms programs;
+  const Files::Path junk = Paths::PersistentData() / "junk.gsv";
+  Files::WriteAtomic(junk, "junk");
+  programs.Add("zenity", Format("echo '{}'", junk.string()));
+  Click("Import");
+  WaitForPanel<MessagePanel>();
+  EXPECT_EQ(Get<Label>("MessagePanel/Message").Text(), Loc("saves_file_unreadable"));
+  Click("MessagePanel/Cancel");
+  Settle();
+  EXPECT_TRUE(Ui()->IsOpened<SavePanel>());
+  EXPECT_EQ(log.Take("not a file of this game"), 1);
+
   programs.Add("zenity",
                Format("echo '{}/save.gsv'", SaveUtility::GenerateDirectoryPath(SaveType::GameSave, 0, 0).string()));
   Click("Import");

@@ -1,8 +1,36 @@
 # Turns one SVG into the two files that the game reads: the picture, and a note of its size, pivot and border.
 #   cmake -DSOURCE=a.svg -DOUTPUT=folder/a -DRSVG=rsvg-convert -P MakeSprite.cmake
 
+# A slip in the picture stops the build with one line that names it as the writer knows it, for Tools/check to show.
+string(REGEX REPLACE "^.*/((Assets|Fixtures)/)" "\\1" shown "${SOURCE}")
+function(stop line problem)
+  message(NOTICE "${shown}:${line}: ${problem}")
+  message(FATAL_ERROR "a picture cannot be made")
+endfunction()
+
+# The line of the first place where a text stands in the file.
+function(line_of result text)
+  string(FIND "${svg}" "${text}" at)
+  string(SUBSTRING "${svg}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks line)
+  math(EXPR line "${line} + 1")
+  set(${result} ${line} PARENT_SCOPE)
+endfunction()
+
+# Stops at the line of the picture that holds `fragment`; `reason` is what the rest of the build's log says.
+function(stop_at fragment problem reason)
+  line_of(line "${fragment}")
+  message(NOTICE "${shown}:${line}: ${problem}")
+  message(FATAL_ERROR "${reason}")
+endfunction()
+
 file(READ "${SOURCE}" svg)
 string(REGEX MATCH "<svg[ \t\r\n][^>]*>" root "${svg}")
+if(root STREQUAL "")
+  stop(1 "there is no <svg> element here: a picture must be saved as SVG, not only named so")
+endif()
+line_of(root_line "${root}")
 
 # Reads an attribute of the root as a list of numbers, which must be as many as one of the given counts.
 function(read_numbers result attribute default)
@@ -15,7 +43,7 @@ function(read_numbers result attribute default)
   list(FIND ARGN ${count} allowed)
   if(allowed EQUAL -1 OR text MATCHES "[^-0-9., ]")
     string(REPLACE ";" " or " counts "${ARGN}")
-    message(FATAL_ERROR "${SOURCE}: '${attribute}' of the root must be ${counts} plain number(s), not '${text}'")
+    stop(${root_line} "'${attribute}' of the root must be ${counts} plain number(s), not '${text}'")
   endif()
   set(${result} "${numbers}" PARENT_SCOPE)
 endfunction()
@@ -23,21 +51,8 @@ endfunction()
 string(REGEX MATCHALL "[ \t\r\n]data-[a-z-]+=" attributes "${root}")
 list(FILTER attributes EXCLUDE REGEX "data-(border|pivot|pixels-per-unit|density)=")
 if(attributes)
-  message(FATAL_ERROR "${SOURCE}: a sprite has no attribute${attributes}")
+  stop(${root_line} "a sprite has no attribute${attributes}")
 endif()
-
-# Stops the build with "file:line: message" at the line of the picture that holds `fragment`, as the content check
-# names a slip.
-function(stop_at fragment problem reason)
-  string(FIND "${svg}" "${fragment}" at)
-  string(SUBSTRING "${svg}" 0 ${at} before)
-  string(REGEX MATCHALL "\n" breaks "${before}")
-  list(LENGTH breaks line)
-  math(EXPR line "${line} + 1")
-  string(REGEX REPLACE "^.*/((Assets|Fixtures)/)" "\\1" shown "${SOURCE}")
-  message(NOTICE "${shown}:${line}: ${problem}")
-  message(FATAL_ERROR "${reason}")
-endfunction()
 
 read_numbers(view_box viewBox "" 0 4)
 if(NOT view_box STREQUAL "")
@@ -75,7 +90,19 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/SvgReferences.cmake)
 
-execute_process(COMMAND "${RSVG}" --zoom ${density} --output "${OUTPUT}.png" "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${RSVG}" --zoom ${density} --output "${OUTPUT}.png" "${SOURCE}" RESULT_VARIABLE failed
+                ERROR_VARIABLE error)
+if(failed)
+  # "Error reading SVG a.svg: XML parse error: Error domain 1 code 77 on line 5 column 1 of data: Premature end ..."
+  set(line 1)
+  if(error MATCHES " on line ([0-9]+)")
+    set(line ${CMAKE_MATCH_1})
+  endif()
+  string(REGEX REPLACE "^.* of data: |^Error reading SVG [^:]*: " "" error "${error}")
+  string(STRIP "${error}" error)
+  file(REMOVE "${OUTPUT}.png")
+  stop(${line} "the picture cannot be read: ${error}")
+endif()
 file(WRITE "${OUTPUT}.sprite" "Size: [${width}, ${height}]
 Density: ${density}
 Pivot: [${pivot}]

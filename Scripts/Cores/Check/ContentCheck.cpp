@@ -52,12 +52,28 @@ Slips RunChecks(const Content& content) {
 Slips Run(const std::filesystem::path& assets) {
   Catalog::Clear();
   Catalog::KeepSources();
-  Slips slips = Catalog::MountNamingClashes(assets);
+  Slips slips = Catalog::MountNamingSlips(assets);
   std::ranges::move(Catalog::Validate(), std::back_inserter(slips));
   std::ranges::move(RunChecks(Content::Load(assets)), std::back_inserter(slips));
   NameSvgSources(slips, assets);
   SortByPlace(slips);
   return slips;
+}
+
+std::string CannotCheck(const std::exception& error, const std::filesystem::path& assets) {
+  std::filesystem::path place = assets;
+  std::string reason = error.what();
+  if (const auto* file = dynamic_cast<const FileError*>(&error)) {
+    place = file->Path();
+    reason = file->Reason().message();
+  } else if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+    place = system->path1().empty() ? assets : system->path1();
+    reason = system->code().message();
+  } else if (dynamic_cast<const DataError*>(&error)) {
+    // Says where it is already.
+    return Format("{}; the check could not go on", reason);
+  }
+  return Format("{}: the check could not go on: {}", place.lexically_relative(assets.parent_path()).string(), reason);
 }
 
 void SortByPlace(Slips& lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct Listed {
 /// slip and sorted by file and line. Mounts `assets` alone in the catalog, after clearing it, and loads all of it.
 /// Throws only where it cannot go on at all.
 Slips Run(const std::filesystem::path& assets);
+
+/// The line that says why Run could not go on, naming the file or folder at fault where the error does.
+std::string CannotCheck(const std::exception& error, const std::filesystem::path& assets);
 
 /// Every listed check, over content already loaded, sorted by place; for the table tests.
 Slips RunChecks(const Content& content);

@@ -12,14 +12,13 @@
 #include "Scripts/Cores/Input/InputCoreShortcuts.h"
 #include "Scripts/Cores/Location/LocationManager.h"
 #include "Scripts/Cores/Main/MainCore.h"
-#include "Scripts/Cores/Save/GameSave.h"
 #include "Scripts/Cores/Save/DataFolder.h"
+#include "Scripts/Cores/Save/GameSave.h"
 #include "Scripts/Cores/Save/SaveUtility.h"
 #include "Scripts/Cores/Updatable/UpdateCore.h"
 #include "Scripts/Framework/UI/UIRoot.h"
 #include "Scripts/UI/Fader/FadePanel.h"
 #include "Scripts/UI/HUD/MainHUD.h"
-#include "Scripts/UI/Shared/MessagePanel.h"
 
 namespace lk {
 
@@ -90,9 +89,9 @@ Task<> GameCore::StartFoundSession(std::shared_ptr<GameSave> save, std::string p
   // A start that was refused, or overtaken by another, has nothing to explain.
   if (passedOver.empty() || _save != save) co_return;
   DataFolder::Tell({.MessageKey = "saves_loaded_older",
-                     .Arguments = {{.Text = save->SaveDate()}},
-                     .Details = std::move(passedOver),
-                     .IsOnce = false});
+                    .Arguments = {{.Text = save->SaveDate()}},
+                    .Details = std::move(passedOver),
+                    .IsOnce = false});
 }
 
 void GameCore::StartNewest(std::shared_ptr<GameSave> save, std::string passedOver) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Spelling.h"
 #include "Engine/Platform/Files.h"
 
 namespace lk {
@@ -142,6 +143,11 @@ std::vector<std::string> LocalizationPack::CheckTables(const std::filesystem::pa
       const std::string text = Files::Read(file);
       WalkLines(text, [&](int index, std::string_view line, const std::optional<Entry>& entry) {
         const std::string place = Format("{}:{}", pack, index + 1);
+        if (line.starts_with('#')) {
+          mistakes.push_back(Format("{}: a text table takes no comments, so the game reads this line as {}", place,
+                                    entry ? Format("the text of a key '{}'", entry->key) : "a line that is no entry"));
+          return;
+        }
         if (!entry) {
           mistakes.push_back(Format("{}: {}", place, line.empty() ? "an empty line" : "no ';' after the key"));
           return;
@@ -149,6 +155,11 @@ std::vector<std::string> LocalizationPack::CheckTables(const std::filesystem::pa
         const std::string key(entry->key);
         if (const auto [first, isNew] = keys.try_emplace(key, place, pack); !isNew) {
           mistakes.push_back(Format("{}: {}: written twice, first at {}", place, key, first->second.first));
+        } else if (const std::string_view letter = CyrillicAmongLatin(key); !letter.empty()) {
+          mistakes.push_back(
+              Format("{}: {}: the key holds the Cyrillic letter '{}' among Latin ones, which look the "
+                     "same, so a file that names it in Latin letters finds no text",
+                     place, key, letter));
         } else if (entry->escapedText.empty()) {
           mistakes.push_back(Format("{}: {}: the text is empty", place, key));
         } else if (entry->key.size() + 1 + entry->escapedText.size() < line.size()) {

@@ -27,7 +27,9 @@ bool& WasKept(TroubleKind kind) { return wasKept.at(static_cast<size_t>(kind)); 
 constexpr std::array kSaveFolders = {"Save", "QuickSave", "AutoSave"};
 /// The files that the game writes, each through a temporary file of the same name with ".tmp" added.
 constexpr std::array kSlotFiles = {"save.gsv", "screen.png"};
-constexpr std::array kGlobalFiles = {"settings.ini", "global_cache.bin", "memory.bin"};
+/// Each global file keeps its previous generation beside it.
+constexpr std::array kGlobalFiles = {"settings.ini",          "global_cache.bin",          "memory.bin",
+                                     "settings.ini.previous", "global_cache.bin.previous", "memory.bin.previous"};
 constexpr std::array kTopFiles = {"remote_config.json"};
 
 Owner Claim(const Path& folder) {

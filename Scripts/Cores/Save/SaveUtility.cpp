@@ -172,7 +172,7 @@ void CollectSaves(const Path& folder, int depth, std::vector<Candidate>& saves) 
     for (const Path& inner : Files::ListFolders(folder)) CollectSaves(inner, depth + 1, saves);
   } catch (const FileError& error) {
     Log::Warning(error.what());
-    if (depth > 0) saves.push_back(CandidateOf(folder, error.what()));
+    saves.push_back(CandidateOf(folder, error.what()));
   }
 }
 

@@ -148,8 +148,8 @@ void SaveCustomDataFile(const T& record, const Path& path, DataFormat format) {
 }
 
 /// Never throws: a missing file gives a new record, and one whose content is broken is set aside and gives its previous
-/// generation or a new record. A file that is there but could not be opened or read gives none, and must not be written over as if it held
-/// nothing.
+/// generation or a new record. A file that is there but could not be opened or read gives none, and must not be written
+/// over as if it held nothing.
 template <class T>
 std::optional<T> TryLoadCustomDataFile(const Path& path, DataFormat format,
                                        std::optional<FileError>* failure = nullptr) {

@@ -33,7 +33,8 @@ void KeepPreviousGeneration(const Path& path, DataFormat format) {
 }
 
 /// A damaged file is set aside and the previous generation, if any, takes its place, on disk too, so that a kill before
-/// the next write does not lose it again. One that cannot be set aside stays unread, so that nothing is written over it.
+/// the next write does not lose it again. One that cannot be set aside stays unread, so that nothing is written over
+/// it.
 bool TakeInPreviousGeneration(const Path& path, const std::string& damage, const Callback<void(ByteView)>& read,
                               std::optional<FileError>* failure) {
   Log::Warning(Format("{}: {}", path.string(), damage));
@@ -46,21 +47,30 @@ bool TakeInPreviousGeneration(const Path& path, const std::string& damage, const
     return false;
   }
   bool isRestored = false;
+  const Path previousPath = PreviousOf(path);
   try {
-    if (Files::IsFile(PreviousOf(path))) {
-      const std::string previous = Files::Read(PreviousOf(path));
+    if (Files::IsFile(previousPath)) {
+      const std::string previous = Files::Read(previousPath);
       read(AsBytes(previous));
-      Files::WriteAtomic(path, previous);
       isRestored = true;
+      Files::WriteAtomic(path, previous);
     }
-  } catch (const std::runtime_error& error) {  // FileError or DataError: the previous one is of no use either.
-    Log::Warning(Format("{}: {}", PreviousOf(path).string(), error.what()));
+  } catch (const FileError& error) {
+    Log::Warning(error.what());
+  } catch (const DataError& error) {
+    // Damaged as well, and kept as well, before the next write would replace it.
+    Log::Warning(Format("{}: {}", previousPath.string(), error.what()));
+    try {
+      DataFolder::SetAside(previousPath);
+    } catch (const FileError& moveError) {
+      Log::Warning(moveError.what());
+    }
   }
   Log::Warning(Format("{} is set aside as {}, {}", path.string(), aside.string(),
                       isRestored ? "and its previous generation is taken in" : "and no earlier generation is kept"));
   DataFolder::Tell({.MessageKey = isRestored ? "data_damaged_restored" : "data_damaged_lost",
-        .Arguments = {{.Text = WhatIsKeptIn(path), .IsTextKey = true}, {.Text = aside.string()}},
-        .Details = Format("{}: {}", path.string(), damage)});
+                    .Arguments = {{.Text = WhatIsKeptIn(path), .IsTextKey = true}, {.Text = aside.string()}},
+                    .Details = Format("{}: {}", path.string(), damage)});
   return true;
 }
 
@@ -70,7 +80,6 @@ void TellUnreadableSave(std::string details) {
   Log::Warning(details);
   DataFolder::Tell({.MessageKey = "saves_unreadable", .Details = std::move(details)});
 }
-
 
 Bytes Encode(const Node& record, DataFormat format) {
   if (format == DataFormat::Binary) return WriteBinary(record);

@@ -115,6 +115,7 @@ TEST_F(GlobalFilesTest, ADamagedFileIsSetAsideAndTheGameGoesOnFromItsPreviousGen
   // Written once only, so there is no earlier generation to go back to.
   Files::WriteAtomic(GameSettingsCore::SavePath(), "volume = 11");
   Files::WriteAtomic(GlobalCacheCore::SavePath(), "noise");
+  Files::WriteAtomic(GlobalCacheCore::SavePath().string() + ".previous", "older noise");
 
   Start();
   const Ref<MemoryCore> memory = Loaded<MemoryCore>();
@@ -125,6 +126,7 @@ TEST_F(GlobalFilesTest, ADamagedFileIsSetAsideAndTheGameGoesOnFromItsPreviousGen
   EXPECT_EQ(Files::Read(aside / "memory.bin"), flipped);
   EXPECT_EQ(Files::Read(aside / "settings.ini"), "volume = 11");
   EXPECT_EQ(Files::Read(aside / "global_cache.bin"), "noise");
+  EXPECT_EQ(Files::Read(aside / "global_cache.bin.previous"), "older noise");
   EXPECT_EQ(log.Take("is set aside as"), 3);
   log.Take("");  // Warnings: a damaged file is the player's, not the game's fault.
 
