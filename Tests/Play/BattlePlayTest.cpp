@@ -636,7 +636,8 @@ TEST_P(InfoBoxPlacementTest, TheInfoBoxStandsByItsOwnCreatureAndOverNoOther) {
         if (other == &view) continue;
         const std::string whose = other->Data().NameKey;
         EXPECT_FALSE(box.Overlaps(other->WholeArea())) << what << " is over " << whose;
-        EXPECT_LT(distance(view.TooltipArea(*view.Body())), distance(other->WholeArea())) << what << " is nearer " << whose;
+        EXPECT_LT(distance(view.TooltipArea(*view.Body())), distance(other->WholeArea()))
+            << what << " is nearer " << whose;
       }
       Screenshot(Format("battle-box-{}-{}x{}-{}", GetParam(), width, height, index));
     }

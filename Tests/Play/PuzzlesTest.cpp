@@ -2,8 +2,8 @@
 #include <array>
 
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Serialization/Serializer.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Serialization/Serializer.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Scripts/GameSystems/MiniGames/StartActions.h"

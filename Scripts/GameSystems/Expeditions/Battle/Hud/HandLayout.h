@@ -14,10 +14,10 @@ namespace lk {
 /// the layout sizes to that strip whatever the card's scale. So the pointer picks the same card whether another is
 /// raised or not, and can go from any card to any other.
 ///
-/// A card's `Title` child keeps within that strip too, so that the next card does not cover it: its right margin becomes
-/// its left one plus the width covered, and its text wraps or shrinks to fit. Only in a hand so crowded that the strip
-/// cannot hold the title at the smallest size does the title keep the card's width, to be read whole once raised, as
-/// the raised card always shows it.
+/// A card's `Title` child keeps within that strip too, so that the next card does not cover it: its right margin
+/// becomes its left one plus the width covered, and its text wraps or shrinks to fit. Only in a hand so crowded that
+/// the strip cannot hold the title at the smallest size does the title keep the card's width, to be read whole once
+/// raised, as the raised card always shows it.
 ///
 /// Raising a card makes it the last of its siblings, so that it is drawn over the others, and lowering it puts it back.
 /// While a card is raised the row may only be emptied, and a card must be lowered before it leaves.
