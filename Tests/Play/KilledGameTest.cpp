@@ -79,7 +79,9 @@ class KilledGame : public EngineTest {
         last=$(made)
       done
       {}
-      if kill -KILL $game; then exit; fi
+      # The folder stays locked until the killed game has closed its files, which comes after its memory has been
+      # let go of and can take a while on a busy machine: the next start must not find it still held.
+      if kill -KILL $game; then wait $game; exit 0; fi
       wait $game
       echo "The game ended by itself, with status $?, before it had made {} saves:"
       tail -n 40 "$XDG_DATA_HOME/game.log")sh",
