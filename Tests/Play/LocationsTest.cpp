@@ -279,6 +279,7 @@ TEST_F(Locations, TheJournalShowsOpenTasksFirstAndWhatPeopleRemember) {
     Click("ShowPeople");
     EXPECT_TRUE(IsShown(Loc(memory.TextKey)));
     EXPECT_EQ(Find("Remembered/Content")->ChildCount(), 1);
+    EXPECT_FALSE(IsShown("NoRemembered"));
     EXPECT_EQ(Get<Slider>("Balance").Value(), 1);
     EXPECT_FALSE(state->IsHaveNew());
     Screenshot("world.journal.people." + language);
@@ -293,6 +294,17 @@ TEST_F(Locations, TheJournalShowsOpenTasksFirstAndWhatPeopleRemember) {
   QuickSave();
   QuickLoad();
   EXPECT_FALSE(Get<Image>("OpenJournal/News").IsComponentEnabled()) << "nor does the reading of them";
+}
+
+TEST_F(Locations, APersonWhoRemembersNothingYetSaysSoInTheJournal) {
+  StartFrom("preset.sandbox");
+  Game()->GetPart<CharactersCore>()->AddCharacter(Asset<CharacterSettings>("mira"));
+  Press(Key::J);
+  WaitForPanel<JournalPanel>();
+  Click("ShowPeople");
+  WaitFor("NoRemembered");
+  EXPECT_EQ(TextOf("NoRemembered"), Loc("journal_no_line"));
+  EXPECT_EQ(Find("Remembered/Content")->ChildCount(), 0);
 }
 
 }  // namespace

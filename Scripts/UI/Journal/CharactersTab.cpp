@@ -69,6 +69,7 @@ void CharactersTab::ShowRemembered(const CharacterState& state, const CharacterS
     if (!tryShow(conflict.Increase(), kIncrease, _increaseColor))
       tryShow(conflict.Decrease(), kDecrease, _decreaseColor);
   }
+  _emptyRemembered->SetActive(_remembered.Count() == 0);
 }
 
 void CharactersTab::ShowStages(const Asset<QuestsLineSettings>& line, PoolableItemView<RomanticItem>& stages,
@@ -93,6 +94,7 @@ void CharactersTab::Describe(Fields& fields) {
   fields("_conflictContent", _conflictContent);
   fields("_emptyRomantic", _emptyRomantic);
   fields("_emptyConflict", _emptyConflict);
+  fields("_emptyRemembered", _emptyRemembered);
   fields("_name", _name);
   fields("_avatar", _avatar);
   fields("_storySlider", _storySlider);

@@ -43,6 +43,7 @@ class CharactersTab final : public ATab {
   Ref<UIRect> _conflictContent;
   Ref<SceneObject> _emptyRomantic;
   Ref<SceneObject> _emptyConflict;
+  Ref<SceneObject> _emptyRemembered;
   Ref<Label> _name;
   Ref<Image> _avatar;
   Ref<Slider> _storySlider;
