@@ -47,17 +47,6 @@ Renderer::Renderer(SDL_Window* window)
 
 void Renderer::SetVerticalSync(bool enabled) { SDL_RenderSetVSync(_renderer.get(), enabled ? 1 : 0); }
 
-void Renderer::LetGo() {
-  _context = SDL_GL_GetCurrentContext();
-  SDL_GL_MakeCurrent(SDL_RenderGetWindow(_renderer.get()), nullptr);
-}
-
-void Renderer::TakeOver() {
-  if (SDL_GL_MakeCurrent(SDL_RenderGetWindow(_renderer.get()), std::exchange(_context, nullptr)) != 0) {
-    Fail("Cannot draw in the window");
-  }
-}
-
 void Renderer::Present(const DrawList& list, int screenHeight) {
   Paint(list, screenHeight);
   SDL_RenderPresent(_renderer.get());

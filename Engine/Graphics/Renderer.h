@@ -25,10 +25,6 @@ class Renderer {
   explicit Renderer(SDL_Window* window);
 
   void SetVerticalSync(bool enabled);
-  /// The driver draws for one thread at a time. A renderer made on one thread is given up there and then taken over
-  /// by the thread that draws with it.
-  void LetGo();
-  void TakeOver();
   void Present(const DrawList& list, int screenHeight);
   /// Paints off screen, whatever the size of the window.
   Bitmap Capture(const DrawList& list, int width, int height);
@@ -62,8 +58,6 @@ class Renderer {
   std::map<std::pair<const Texture*, int>, Upload> _uploads;
   std::vector<Vertex> _flipped;
   int _frame = 0;
-  /// The driver's drawing context while no thread holds it.
-  void* _context = nullptr;
   size_t _uploadedBytes = 0;
 };
 

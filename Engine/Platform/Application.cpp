@@ -47,54 +47,27 @@ void BuildDrawList(DrawList& list) {
 
 }  // namespace
 
-struct Application::WindowJob {
-  std::promise<Opened> result;
-  std::string title;
-  Vec2Int size;
-};
-
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
   // With a window, SDL turns SIGTERM and SIGINT into a request to quit. Without one they end the process as usual.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _options.Windowless ? "1" : "0");
   SdlInput::DetectPlatform();
-  SDL_InitSubSystem(SDL_INIT_EVENTS);
-  Vec2Int size = {_options.Width, _options.Height};
   if (!_options.Windowless) {
-    // The sound output, the window and the window's drawing each wait on the system, so they come up on threads of
-    // their own while the first frame is worked out; the frame is drawn once the window is there. The display is
-    // connected first, so that a missing one is told before the game has begun, and the frame has the window's size.
+    // The sound output opens while the window and its drawing come up, since each of them waits on the system. It is
+    // there before the first frame, so that nothing that starts playing then stays silent.
     auto sound = std::async(std::launch::async, &AudioDevice::Open);
-    Window::Connect(Window::Mode::Shown);
-    size = Window::SizeOnDisplay(size, Window::Mode::Shown);
-    auto job = std::make_unique<WindowJob>(WindowJob{{}, _options.Title, size});
-    _opening = job->result.get_future();
-    // The thread owns the job, and frees it when it is done; where no thread can be had, the window is made here.
-    WindowJob* const owned = job.release();
-    _openingThread = SDL_CreateThread(&OpenWindowThread, "window", owned);
-    if (!_openingThread) OpenWindowThread(owned);
-    StartupTimeline::Mark("display");
-    // The sound output is there before the first frame, so that nothing that starts playing then stays silent.
+    GetRenderer();
+    StartupTimeline::Mark("window");
     _audio = sound.get();
     StartupTimeline::Mark("sound");
   }
-  Screen::SetSize(ToVec2(size));
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  Screen::SetSize(_window ? _window->SizeInPixels() : ToVec2({_options.Width, _options.Height}));
   isQuitting = false;
   quitError.clear();
   current = this;
 }
 
 Application::~Application() {
-  // A window that is still on its way is taken, so that it closes before the display does.
-  if (_openingThread) SDL_WaitThread(std::exchange(_openingThread, nullptr), nullptr);
-  if (_opening.valid()) {
-    try {
-      Opened opened = _opening.get();
-      _window = std::move(opened.window);
-      _renderer = std::move(opened.renderer);
-    } catch (...) {
-      // It never opened, and there is nothing to close.
-    }
-  }
   MainLoop::Shutdown();
   current = nullptr;
   _renderer.reset();
@@ -127,7 +100,6 @@ void Application::SetVerticalSync(bool enabled) {
   if (current && current->_renderer) current->_renderer->SetVerticalSync(enabled);
 }
 
-// A window on its way opens in a frame of its own.
 bool Application::IsFullscreen() { return current && current->_window && current->_window->IsFullscreen(); }
 
 void Application::Run() {
@@ -139,7 +111,6 @@ void Application::Run() {
     std::this_thread::sleep_for(Seconds(FramePeriod(_presentedFrames != presentedBefore)) -
                                 (SteadyClock::now() - start));
   }
-  if (!quitError.empty()) AwaitWindow();
   if (!quitError.empty() && _window) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, _options.Title.c_str(), quitError.c_str(), _window->Handle());
   }
@@ -147,13 +118,9 @@ void Application::Run() {
 
 void Application::Step(float deltaSeconds) {
   const bool isStarting = !_options.Windowless && !StartupTimeline::IsFinished();
-  const bool isOpening = _opening.valid();
-  // Until the window is there, only its own thread may speak to the display.
-  if (!isOpening) PollEvents();
+  PollEvents();
   MainLoop::Update(deltaSeconds);
   if (isStarting) StartupTimeline::Mark("first frame");
-  AwaitWindow();
-  if (isOpening) StartupTimeline::Mark("window");
   BuildDrawList(_list);
   if (!_options.Windowless) Present();
   if (isStarting && _presentedFrames > 0) StartupTimeline::Finish("drawing");
@@ -161,7 +128,6 @@ void Application::Step(float deltaSeconds) {
 }
 
 void Application::Resize(int width, int height) {
-  AwaitWindow();
   if (_options.Windowless) {
     Screen::SetSize(ToVec2({width, height}));
   } else {
@@ -202,42 +168,7 @@ float Application::FramePeriod(bool wasPresented) const {
   return (isSynced ? kSyncedPeriodShare : 1) / static_cast<float>(rate);
 }
 
-int Application::OpenWindowThread(void* job) {
-  const std::unique_ptr<WindowJob> owned(static_cast<WindowJob*>(job));
-  try {
-    owned->result.set_value(OpenWindow(owned->title, owned->size));
-  } catch (...) {
-    owned->result.set_exception(std::current_exception());
-  }
-  return 0;
-}
-
-Application::Opened Application::OpenWindow(const std::string& title, Vec2Int size) {
-  Opened opened;
-  opened.window = std::make_unique<Window>(title, size.x, size.y, Window::Mode::Shown);
-  opened.renderer = std::make_unique<Renderer>(opened.window->Handle());
-  opened.renderer->LetGo();
-  return opened;
-}
-
-void Application::AwaitWindow() {
-  if (_openingThread) SDL_WaitThread(std::exchange(_openingThread, nullptr), nullptr);
-  if (!_opening.valid()) return;
-  Opened opened = _opening.get();
-  _window = std::move(opened.window);
-  _renderer = std::move(opened.renderer);
-  _renderer->TakeOver();
-  _renderer->SetVerticalSync(wantsVerticalSync);
-  // The frame was laid out for the size asked for; a screen of high density has more pixels to it.
-  const Vec2 pixels = _window->SizeInPixels();
-  if (pixels != Screen::Size()) {
-    Screen::SetSize(pixels);
-    UISystem::Layout();
-  }
-}
-
 Renderer& Application::GetRenderer() {
-  AwaitWindow();
   if (_renderer) return *_renderer;
   const Window::Mode mode = _options.Windowless ? Window::Mode::Offscreen : Window::Mode::Shown;
   _window = std::make_unique<Window>(_options.Title, _options.Width, _options.Height, mode);

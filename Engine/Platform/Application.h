@@ -1,14 +1,10 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
-#include "Engine/Core/Vec2.h"
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/DrawList.h"
-
-struct SDL_Thread;
 
 namespace lk {
 
@@ -66,27 +62,12 @@ class Application {
   int PresentedFrames() const { return _presentedFrames; }
 
  private:
-  /// A window and its drawing, as they are made on a thread of their own.
-  struct Opened {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-  };
-
-  struct WindowJob;
-
-  static Opened OpenWindow(const std::string& title, Vec2Int size);
-  /// SDL keeps a few blocks for each thread that speaks to it, and frees them only for the threads that it starts.
-  static int OpenWindowThread(void* job);
-  /// Takes over the window once it has been made. Anything that speaks to the display waits for it.
-  void AwaitWindow();
   void PollEvents();
   void Present();
   float FramePeriod(bool wasPresented) const;
   Renderer& GetRenderer();
 
   ApplicationOptions _options;
-  std::future<Opened> _opening;
-  SDL_Thread* _openingThread = nullptr;
   std::unique_ptr<Window> _window;
   std::unique_ptr<Renderer> _renderer;
   std::shared_ptr<AudioDevice> _audio;

@@ -45,28 +45,22 @@ Vec2Int Window::OpeningSize(Vec2Int wanted, Vec2Int usable) {
   return {width, std::max(FloorToInt(static_cast<double>(width) * wanted.y / wanted.x), kMinHeight)};
 }
 
-void Window::Connect(Mode mode) {
+Window::Window(const std::string& title, int width, int height, Mode mode) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversFor(mode), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw OpenError();
-}
 
-Vec2Int Window::SizeOnDisplay(Vec2Int wanted, Mode mode) {
   // A window larger than the screen would hang the edges of the picture off it. The display is the one that a
   // centred window opens on.
   SDL_Rect usable{};
-  if (mode == Mode::Shown && SDL_GetDisplayUsableBounds(0, &usable) == 0)
-    return OpeningSize(wanted, {usable.w, usable.h});
-  return wanted;
-}
-
-Window::Window(const std::string& title, int width, int height, Mode mode) {
-  // Each window holds the display open for as long as it lives, also where it was connected before.
-  Connect(mode);
-  const Vec2Int size = SizeOnDisplay({width, height}, mode);
-  _handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  if (mode == Mode::Shown && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const Vec2Int size = OpeningSize({width, height}, {usable.w, usable.h});
+    width = size.x;
+    height = size.y;
+  }
+  _handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_handle) {
     const std::runtime_error error = OpenError();

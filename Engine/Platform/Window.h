@@ -22,11 +22,6 @@ class Window {
 
   /// Throws when the display cannot be opened. An offscreen window needs none.
   Window(const std::string& title, int width, int height, Mode mode);
-  /// Opens the display, as the constructor does, so that the window can then be made on another thread while this one
-  /// goes on with its own work. Until it is made, no other thread may ask anything of the display.
-  static void Connect(Mode mode);
-  /// The size of a window asked for at `wanted` on the display, once it is connected.
-  static Vec2Int SizeOnDisplay(Vec2Int wanted, Mode mode);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
