@@ -1,7 +1,6 @@
 #include "Scripts/Cores/Messages/ErrorHandler.h"
 
 #include "Engine/Platform/Application.h"
-#include "Engine/Platform/Paths.h"
 #include "Scripts/Cores/Localization/LocShortcuts.h"
 #include "Scripts/Cores/Main/MainCore.h"
 #include "Scripts/Cores/Save/DataFolder.h"
@@ -38,10 +37,7 @@ std::string_view MessageKey(DataFolder::TroubleKind kind) {
 
 void ErrorHandler::LogCallback(const LogEntry& entry) {
   const bool isFault = entry.level == LogLevel::Error || entry.level == LogLevel::Exception;
-  // The system refusing the player's files is no fault of the game: the data folder tells them in their words.
-  const bool isRefusedData = entry.message.starts_with("FileError: ") &&
-                             entry.message.find("'" + Paths::PersistentData().string()) != std::string::npos;
-  if (isFault && !isRefusedData && !DataFolder::IsRefusal(entry.message)) _unshown = entry;
+  if (isFault && !DataFolder::IsPlayersFileTrouble(entry.message)) _unshown = entry;
 }
 
 void ErrorHandler::OnLateFrame(float /*delta*/) {

@@ -136,6 +136,11 @@ Path SetAside(const Path& path) {
   return aside;
 }
 
-bool IsRefusal(std::string_view logLine) { return logLine.find(Files::NotHeld().message()) != std::string_view::npos; }
+bool IsPlayersFileTrouble(std::string_view logLine) {
+  // A log entry keeps only the text of what was thrown, so the file error is known by its type name and its path.
+  const bool isInFolder = logLine.starts_with("FileError: ") &&
+                          logLine.find("'" + Paths::PersistentData().string()) != std::string_view::npos;
+  return isInFolder || logLine.find(Files::NotHeld().message()) != std::string_view::npos;
+}
 
 }  // namespace lk::DataFolder

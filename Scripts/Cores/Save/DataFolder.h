@@ -80,9 +80,10 @@ std::optional<Notice> TakeUntoldNotice();
 /// path; throws when the move fails, and then it is where it was.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
-/// Whether a log line tells of a write refused because this copy does not own the folder. The player hears of it
-/// once, in their words.
-bool IsRefusal(std::string_view logLine);
+/// Whether a log line tells of trouble with the player's files rather than a fault of the game: a write refused
+/// because this copy does not own the folder, or a file error on a path inside the folder. The player hears of those
+/// in their words, so the line is no cause for the developer's error panel.
+bool IsPlayersFileTrouble(std::string_view logLine);
 
 }  // namespace DataFolder
 }  // namespace lk
